@@ -1,0 +1,119 @@
+#include "engine/render/draw_scene.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/render/mask.h"
+#include "engine/render/painter.h"
+
+namespace fb {
+namespace {
+
+/// The active component of exactly that class; far cheaper than a cast.
+template <class T>
+const T* Find(const Object& object) {
+  for (const auto& component : object.components()) {
+    if (&component->type() == &Component::TypeOf<T>() && component->active()) {
+      return static_cast<const T*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
+LayerMask LayersOfCameras(const Object& object) {
+  const Camera* camera = Find<Camera>(object);
+  LayerMask layers = camera ? camera->cullingMask : LayerMask();
+  for (const Object* child : object.children()) {
+    if (child->active()) layers = layers | LayersOfCameras(*child);
+  }
+  return layers;
+}
+
+class SceneDrawer {
+ public:
+  SceneDrawer(Painter& painter, const Object& root) : painter_(painter), root_(root) {}
+
+  void DrawLayers(LayerMask layers, const Matrix& canvasMatrix) {
+    if (passDepth_ > 1) return;  // a camera that sees its own picture
+    const SceneDrawer outer = *this;
+    const Matrix outerMatrix = std::exchange(painter_.canvasMatrix, canvasMatrix);
+    ++passDepth_;
+    layers_ = layers;
+    worldMatrix_ = canvasMatrix * Compose({0, 0}, 0, Vec2(kCanvasPerWorld));
+    DrawTree(root_, 1);
+    --passDepth_;
+    layers_ = outer.layers_;
+    worldMatrix_ = outer.worldMatrix_;
+    painter_.canvasMatrix = outerMatrix;
+  }
+
+ private:
+  void DrawTree(const Object& object, float alpha) {
+    if (!object.active() || (!inStencil_ && Find<Stencil>(object))) return;
+    if (const CanvasGroup* group = Find<CanvasGroup>(object)) alpha *= group->alpha;
+    if (alpha <= 0) return;
+
+    const bool clips = Find<RectMask>(object);
+    if (clips) {
+      painter_.matrix = worldMatrix_ * object.matrix();
+      painter_.PushClip(object.rect());
+    }
+    const Mask* mask = inStencil_ ? nullptr : Find<Mask>(object);
+    if (!mask || mask->stencils || mask->showGraphic) DrawGraphics(object, alpha);
+    if (mask) painter_.BeginLayer();
+    for (const Object* child : object.children()) DrawTree(*child, alpha);
+    if (mask) {
+      CutTo(mask->outside, [&] { mask->stencils ? DrawStencils(*mask->stencils) : DrawGraphics(object, 1); });
+    }
+    if (clips) painter_.PopClip();
+  }
+
+  void DrawGraphics(const Object& object, float alpha) {
+    if (!inStencil_ && !layers_.Has(object.layer)) return;
+    for (const auto& component : object.components()) {
+      const auto* graphic = component->active() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+      if (!graphic) continue;
+      const bool masked = !inStencil_ && graphic->maskInteraction != MaskInteraction::None;
+      if (masked) painter_.BeginLayer();
+      painter_.matrix = worldMatrix_ * object.matrix();
+      painter_.alpha = alpha;
+      graphic->Draw(painter_);
+      if (masked)
+        CutTo(graphic->maskInteraction == MaskInteraction::VisibleOutside, [&] { DrawStencils(root_); });
+    }
+  }
+
+  void DrawStencils(const Object& object) {
+    if (!object.active()) return;
+    if (Find<Stencil>(object)) return DrawTree(object, 1);
+    for (const Object* child : object.children()) DrawStencils(*child);
+  }
+
+  /// Ends the open layer, keeping what lies inside or outside the shape that `drawShape` draws.
+  template <class DrawShape>
+  void CutTo(bool outside, DrawShape drawShape) {
+    painter_.BeginLayer();
+    inStencil_ = true;
+    drawShape();
+    inStencil_ = false;
+    painter_.EndLayer(outside ? Blend::KeepOutside : Blend::KeepInside);
+    painter_.EndLayer();
+  }
+
+  Painter& painter_;
+  const Object& root_;
+  Matrix worldMatrix_{1};
+  LayerMask layers_;
+  int passDepth_ = 0;
+  bool inStencil_ = false;
+};
+
+}  // namespace
+
+void DrawScene(Scene& scene, Vec2i pixels, DrawList& list) {
+  Painter painter(list, pixels, pixels.y / scene.view().canvasSize().y);
+  SceneDrawer drawer(painter, scene.root());
+  painter.drawLayers = [&](LayerMask layers) { drawer.DrawLayers(layers, Matrix(painter.matrix)); };
+  painter.drawLayers(~LayersOfCameras(scene.root()));
+}
+
+}  // namespace fb

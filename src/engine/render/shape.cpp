@@ -1,0 +1,31 @@
+#include "engine/render/shape.h"
+
+#include "engine/render/painter.h"
+
+namespace fb {
+
+void Shape::Validate(Checker& check) const {
+  check.That(!sprite, sprite, "belongs on an Image");
+  if (!points.empty()) check.AtLeast(points, 3);
+}
+
+void Shape::Draw(Painter& painter) const {
+  const Rect& rect = object().rect();
+  if (points.empty() && rect.empty()) return;
+  const Polygon whole = !points.empty() ? points
+                        : ellipse       ? Ellipse(rect, painter.PixelsPerUnit())
+                                        : RoundedRect(rect, radius, painter.PixelsPerUnit());
+  // The lip and the gradient fade along with `color`; the outline can stand alone.
+  const Color fade = kWhite.WithAlpha(color.a);
+  for (const Polygon& part : FilledParts(whole)) {
+    if (lip != 0) {
+      Polygon lowered = part;
+      for (Vec2& point : lowered) point.y -= lip;
+      painter.FillPolygon(lowered, lipColor ? *lipColor * fade : color * Color{0.82f, 0.8f, 0.8f, 1});
+    }
+    if (color.a > 0) painter.FillPolygon(part, {color, bottomColor ? *bottomColor * fade : color});
+    if (outline > 0) painter.StrokePolygon(part, outline, outlineColor);
+  }
+}
+
+}  // namespace fb

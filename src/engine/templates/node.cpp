@@ -1,0 +1,76 @@
+#include "engine/templates/node.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+namespace fb {
+namespace {
+
+/// An alias can refer to the collection it stands in.
+constexpr int kMaxDepth = 64;
+
+Node Convert(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth) {
+  Node node;
+  node.file = file;
+  node.line = std::max(source.Mark().line, 0) + 1;
+  if (depth > kMaxDepth) node.Fail("nested too deeply");
+
+  if (source.IsScalar()) {
+    node.kind = Node::Kind::Scalar;
+    node.text = source.Scalar();
+  } else if (source.IsSequence()) {
+    node.kind = Node::Kind::List;
+    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file, depth + 1));
+  } else if (source.IsMap()) {
+    node.kind = Node::Kind::Map;
+    for (const auto& entry : source) {
+      const Node key = Convert(entry.first, file, depth + 1);
+      if (node.Find(key.AsScalar())) key.Fail(fmt::format("\"{}\" is given twice", key.text));
+      Node& value = node.items.emplace_back(Convert(entry.second, file, depth + 1));
+      value.key = key.text;
+      value.line = key.line;
+    }
+  }
+  return node;
+}
+
+}  // namespace
+
+Node Node::Parse(const std::string& yaml, const std::string& fileName) {
+  try {
+    return Convert(YAML::Load(yaml), std::make_shared<const std::string>(fileName), 0);
+  } catch (const YAML::Exception& error) {
+    throw Fault(fmt::format("{}:{}: {}", fileName, std::max(error.mark.line, 0) + 1, error.msg));
+  }
+}
+
+const Node* Node::Find(std::string_view name) const {
+  const auto found = std::ranges::find(items, name, &Node::key);
+  return isMap() && found != items.end() ? &*found : nullptr;
+}
+
+Node* Node::Find(std::string_view name) { return const_cast<Node*>(std::as_const(*this).Find(name)); }
+
+const std::string& Node::AsScalar() const {
+  if (!isScalar()) Fail("expected a single value");
+  return text;
+}
+
+const std::vector<Node>& Node::AsList() const {
+  if (!isList()) Fail("expected a list");
+  return items;
+}
+
+const std::vector<Node>& Node::AsMap() const {
+  if (!isMap() && kind != Kind::Null) Fail("expected keys and values");
+  return items;
+}
+
+std::string Node::Describe(std::string_view problem) const {
+  return fmt::format("{}:{}: {}{}{}", file ? *file : "?", line, key, key.empty() ? "" : ": ", problem);
+}
+
+}  // namespace fb
