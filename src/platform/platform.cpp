@@ -2,8 +2,18 @@
 
 #include <stdexcept>
 
+#include "platform/ad_bidder.h"
+#include "platform/ad_mediation.h"
+#include "platform/ad_network.h"
+#include "platform/analytics.h"
+#include "platform/attribution.h"
+#include "platform/clock.h"
 #include "platform/haptics.h"
+#include "platform/links.h"
 #include "platform/network_state.h"
+#include "platform/notifications.h"
+#include "platform/remote_config.h"
+#include "platform/review.h"
 
 namespace fb {
 namespace {

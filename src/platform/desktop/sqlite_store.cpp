@@ -157,6 +157,14 @@ void SqliteStore::Open() {
   }
 }
 
+std::vector<std::string> SqliteStore::KeysStartingWith(const std::string& prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) {
+    if (key.starts_with(prefix)) keys.push_back(key);
+  }
+  return keys;
+}
+
 template <class T>
 T SqliteStore::Get(const std::string& key, const T& fallback) const {
   const auto found = values_.find(key);

@@ -21,6 +21,7 @@ class SqliteStore : public KeyValueStore {
   ~SqliteStore() override;
 
   bool HasKey(const std::string& key) const override { return values_.contains(key); }
+  std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
   int GetInt(const std::string& key, int fallback = 0) const override;
   float GetFloat(const std::string& key, float fallback = 0) const override;
   std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
