@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace fb {
 
@@ -11,6 +12,7 @@ class KeyValueStore {
   virtual ~KeyValueStore() = default;
 
   virtual bool HasKey(const std::string& key) const = 0;
+  virtual std::vector<std::string> KeysStartingWith(const std::string& prefix) const = 0;
   virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
   virtual float GetFloat(const std::string& key, float fallback = 0) const = 0;
   virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;

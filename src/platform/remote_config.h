@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+
+namespace fb {
+
+/// Values that can be changed from afar, each held as text. Fetched values count only once activated, and
+/// then last until others are, across runs. Answers come on the main thread, never inside the call.
+class RemoteConfig {
+ public:
+  using Values = std::map<std::string, std::string>;
+
+  virtual ~RemoteConfig() = default;
+
+  /// Whether this service and analytics can run on the device.
+  virtual void CheckDependencies(std::function<void(bool available)> done) = 0;
+  virtual void SetDefaults(Values defaults, Callback done) = 0;
+
+  /// Always asks the server. It gives none if that failed, which the service has then logged.
+  virtual void Fetch(std::function<void(const Values* fetched)> done) = 0;
+  /// Puts the last fetched values in force, but for the `refused` keys, which stay as they were.
+  virtual void Activate(const std::vector<std::string>& refused, Callback done) = 0;
+
+  /// The activated value, else the default, else nothing.
+  virtual std::string GetValue(const std::string& key) const = 0;
+};
+
+}  // namespace fb
