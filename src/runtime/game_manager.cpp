@@ -27,7 +27,7 @@ void GameManager::Load(int index, GameType type) {
   curGameType = type;
   InputController::Ins->SetIsPlaying(true);
   DestroyLevel();
-  isRunTime = false;
+  isRunTime = won_ = false;
   gameState = GameState::Playing;
   curLevelIndex = index;
 
@@ -50,6 +50,7 @@ void GameManager::StartLevel() {
 void GameManager::CheckWin(Callback afterWin) {
   if (!playing() || !curLevel || !curLevel->CheckWin(std::move(afterWin))) return;
   StopPlay(GameState::End);
+  won_ = true;
   Data().AddLevelWinNum(curLevelIndex, curGameType);
   if (curGameType == GameType::Extra) Data().SetCurExtraLevel(curLevelIndex + 1);
   UnlockNextLevel();

@@ -32,6 +32,7 @@ class GameManager : public Component {
   GameType CurGameType() const { return curGameType; }
   fb::GameState GameState() const { return gameState; }
   bool playing() const { return gameState == fb::GameState::Playing; }
+  bool won() const { return won_; }
   LevelController* level() const;
 
   /// A level that cannot be loaded logs why, and the game returns to the level select in the next frame.
@@ -82,6 +83,7 @@ class GameManager : public Component {
   fb::GameState gameState = fb::GameState::None;
   int curBGM = 0;
   bool isRunTime = false;
+  bool won_ = false;
 
   // Remote configuration overrides these.
   int adBreakShowLevel = 1;
