@@ -66,7 +66,8 @@ void GameManager::OnLose() {
   StopPlay(GameState::End);
   PlaySound(SoundManager::kLose);
   log::Debug("OnLose{}", EnumName(curGameType));
-  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::ExtraLose : UIConfig::Lose, {}, kUnderOthers);
+  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::ExtraLose : UIConfig::Lose, {},
+                             kUnderOthers);
 }
 
 void GameManager::OnReplay() {
@@ -94,7 +95,8 @@ void GameManager::OnSkipLevel() {
 void GameManager::QuitGame() {
   StopPlay(GameState::None);
   DestroyLevel();
-  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::SelectLevelExtra : UIConfig::SelectLevel);
+  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::SelectLevelExtra
+                                                            : UIConfig::SelectLevel);
   CanvasManager::Ins->CloseUI(UIConfig::Gameplay);
   curBGM = 1 - curBGM;
   if (SoundManager::Ins) SoundManager::Ins->ChangeBGM(curBGM);
