@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "mechanics/common/deck.h"
+#include "mechanics/rotate/turning_item.h"
+#include "runtime/life_controller.h"
+
+namespace fb {
+
+/// The dial of a safe. It asks its questions in a random order, and is judged a moment after it is let go.
+class SafeItemController : public TurningItem {
+ public:
+  std::vector<Sprite> mathSprites;  ///< the questions
+  std::vector<float> targetRotate;  ///< their answers, as world angles of the dial
+  Required<Image> mathImage;
+  float extraCheck = 0;     ///< degrees of tolerance, which does not reach across 0
+  float timeWaitCheck = 0;  ///< seconds in which a new grab calls the judgement off
+  Ref<LifeController> lifeController;
+  Required<Object> rightObject, wrongObject;
+
+  void CheckWinLose();
+
+  void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2 pos) override;
+  void OnEndTouchItem() override;
+  void Validate(Checker& check) const override;
+  void Start() override;
+
+  COMPONENT(SafeItemController, TurningItem, targetRotate, mathSprites, mathImage, extraCheck, timeWaitCheck,
+            lifeController, rightObject, wrongObject)
+
+ private:
+  void AskNext();
+  void HideMarks();
+
+  Deck step;
+  int question = 0;         ///< the index of the one on show
+  int curStep = 0;          ///< how many have been answered
+  float angleDiffrent = 0;  ///< from the finger to the dial's right axis
+};
+
+}  // namespace fb
