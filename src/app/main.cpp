@@ -1,0 +1,45 @@
+#include <random>
+
+#include "app/game.h"
+#include "app/size_option.h"
+#include "engine/audio/audio_device.h"
+#include "engine/log.h"
+#include "engine/window.h"
+#include "platform/desktop/desktop_platform.h"
+
+namespace fb {
+namespace {
+
+void Play(DesktopOptions options, std::optional<Vec2i> size) {
+  const std::unique_ptr<Assets> assets = OpenAssets();
+  options.assetFolder = assets->folder();
+  if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+
+  Window window("Fiddlebox", size);
+  if (const auto icon = assets->FindPicture("puzzle-piece")) window.SetIcon(*icon);
+  const std::unique_ptr<AudioDevice> audio = AudioDevice::Open();
+  Game game(*assets, MakeDesktopPlatform(options), window.surfaceSize(), std::random_device()(), audio.get());
+  window.onForegroundChange.Subscribe(&game.scene().root(), [&](bool foreground) {
+    if (audio) audio->Suspend(!foreground);
+    platform().onForegroundChange.Raise(foreground);
+  });
+  window.Run(game.scene());
+}
+
+}  // namespace
+}  // namespace fb
+
+int main(int argc, char** argv) try {
+  fb::DesktopOptions options;
+  std::optional<fb::Vec2i> size;
+  CLI::App app("Fiddlebox: a long line of small puzzles, each with one trick.", "fiddlebox");
+  app.failure_message(CLI::FailureMessage::help);
+  app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
+  fb::AddSizeOption(app, size, "The window's size");
+  app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")->type_name("URL");
+  CLI11_PARSE(app, argc, argv);
+  fb::Play(options, size);
+} catch (const std::exception& error) {
+  fb::log::Error("{}", error.what());
+  return 1;
+}

@@ -1,0 +1,8 @@
+#include "engine/templates/registry.h"
+#include "mechanics/families.h"
+
+namespace fb {
+
+void RegisterSortMerge(Registry&) {}
+
+}  // namespace fb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/sound_manager.h"
+#include "services/vibrate_manager.h"
+
+namespace fb {
+
+/// Base of everything in a level that can be touched or that a step waits for. Touch points are world
+/// units. Several fingers may hold one item at once, and a hidden item still hears from the finger on it.
+class BaseItemController : public Component {
+ public:
+  /// Solved; a template may start an item that way.
+  bool isCheck = false;
+  SoundId checkedSFX;
+  SoundId startTouchSFX = SoundManager::kButton;
+  bool startTouchVibrate = false;
+  /// A decoy: touching it does not start the countdown.
+  bool isFake = false;
+
+  bool IsCheck() const { return isCheck; }
+
+  /// Plays the touch's sound and pulse, and starts the level's play.
+  virtual void OnStartTouchItem(Vec2 pos);
+  /// Every frame after that while the finger is down, moving or not.
+  virtual void OnDragItem(Vec2 pos) = 0;
+  /// Asks whether the level is won. It never comes if input is switched off first, as at a win or a loss.
+  virtual void OnEndTouchItem();
+  virtual void OnLose();
+
+  COMPONENT(BaseItemController, Component, isCheck, checkedSFX, startTouchSFX, startTouchVibrate, isFake)
+};
+
+/// Asks the game manager whether the level is won.
+void CheckWin(Callback afterWin = {});
+
+}  // namespace fb

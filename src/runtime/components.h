@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fb {
+
+class Registry;
+
+void RegisterRuntime(Registry& registry);
+
+}  // namespace fb

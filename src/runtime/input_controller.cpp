@@ -1,0 +1,62 @@
+#include "runtime/input_controller.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/input.h"
+#include "engine/widgets/pointers.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace fb {
+
+void InputController::SetIsPlaying(bool value) {
+  isPlaying = value;
+  if (!value) curItem.clear();
+}
+
+bool InputController::CheckUI(Vec2 pos) const {
+  const Object* element = scene().pointers().TargetAt(pos);
+  return element && !element->Get<ScrollView>();
+}
+
+void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos) {
+  if (itemId >= std::ssize(curItem)) curItem.resize(itemId + 1);
+  if (state == TouchState::Start) {
+    // While a popup has stopped time, a tap on it must not reach the level underneath.
+    curItem[itemId] = scene().time().scale > 0 ? ItemAt(worldPos) : nullptr;
+  }
+  BaseItemController* item = curItem[itemId];
+  if (!item) return;
+  switch (state) {
+    case TouchState::Start:
+      return item->OnStartTouchItem(worldPos);
+    case TouchState::Drag:
+      return item->OnDragItem(worldPos);
+    case TouchState::End:
+      curItem[itemId] = nullptr;
+      return item->OnEndTouchItem();
+  }
+}
+
+BaseItemController* InputController::ItemAt(Vec2 worldPos) const {
+  const Hits hits = physics().AtPoint(worldPos, itemMask);
+  if (hits.empty()) return nullptr;
+  const Object& top = std::ranges::max(hits, {}, [](Collider* hit) { return hit->object().siblingIndex(); })->object();
+  BaseItemController* item = top.Get<BaseItemController>();
+  if (!item) item = top.parent()->Get<BaseItemController>();
+  return item && item->started() ? item : nullptr;  // another finger may have shown it just now
+}
+
+void InputController::EarlyUpdate() {
+  for (const Touch& touch : scene().input().touches()) {
+    if (!isPlaying) return;
+    const Vec2 point = scene().view().ScreenToWorld(touch.position);
+    if (touch.phase == TouchPhase::Began) {
+      OnTouchAction(TouchState::Start, touch.fingerId, point);
+    } else if (touch.phase == TouchPhase::Ended) {
+      OnTouchAction(TouchState::End, touch.fingerId, point);
+    } else if (touch.phase != TouchPhase::Canceled && !CheckUI(touch.position)) {
+      OnTouchAction(TouchState::Drag, touch.fingerId, point);
+    }
+  }
+}
+
+}  // namespace fb

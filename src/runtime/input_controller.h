@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/base_item_controller.h"
+
+namespace fb {
+
+/// The touch loop: finds the item under each new finger and keeps calling it until that finger lifts.
+class InputController : public Component {
+ public:
+  enum class TouchState { Start, Drag, End };
+
+  static inline Ref<InputController> Ins;
+
+  /// The layers whose colliders can be touched.
+  LayerMask itemMask;
+
+  bool IsPlaying() const { return isPlaying; }
+  /// Switching off lets go of every held item, without an end of touch.
+  void SetIsPlaying(bool value);
+
+  /// Whether a screen point is over an interface element other than a scroll view.
+  bool CheckUI(Vec2 pos) const;
+  /// `itemId` is the finger's id.
+  void OnTouchAction(TouchState state, int itemId, Vec2 worldPos);
+  /// The item that a touch at this world point would get.
+  BaseItemController* ItemAt(Vec2 worldPos) const;
+
+  void Awake() override { Ins = this; }
+  void EarlyUpdate() override;
+
+  COMPONENT(InputController, Component, itemMask)
+
+ private:
+  bool isPlaying = false;
+  std::vector<Ref<BaseItemController>> curItem;  ///< by finger id
+};
+
+}  // namespace fb

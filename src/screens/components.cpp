@@ -1,0 +1,9 @@
+#include "screens/components.h"
+
+#include "engine/templates/registry.h"
+
+namespace fb {
+
+void RegisterScreens(Registry&) {}
+
+}  // namespace fb

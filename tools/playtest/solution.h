@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/player.h"
+
+namespace fb::playtest {
+
+/// A level's solution.yaml; docs/levels.md lists the steps.
+class Solution {
+ public:
+  /// Marks among the steps that shape the hint picture and do not touch the game.
+  struct HintMarks {
+    Callback panel;    ///< the gestures from here on go on a picture of the scene as it is now; also comes first
+    Callback endHint;  ///< leave out the gestures from here until the next panel
+  };
+
+  /// Throws a Fault.
+  Solution(Assets& assets, const Level& level);
+
+  /// A line for the hint picture, where gestures alone do not tell.
+  const std::string& rule() const { return rule_; }
+
+  /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
+  void Play(Player& player, const HintMarks& marks = {}) const;
+
+ private:
+  struct Step {
+    std::string where;  ///< file and line
+    std::function<void(Player&, const HintMarks&)> run;
+  };
+
+  std::vector<Step> steps_;
+  std::string rule_;
+};
+
+}  // namespace fb::playtest

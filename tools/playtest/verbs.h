@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/stage.h"
+
+// What playtest can do. Each verb prints what it finds and says whether all was well.
+
+namespace fb::playtest {
+
+struct Job {
+  Assets& assets;
+  StageOptions stage;
+  std::vector<Level> levels;
+  /// No levels were named, so the screens are wanted too.
+  bool everything = true;
+
+  /// Reports each level for which `work` throws, and goes on with the next.
+  bool ForEachLevel(const std::function<void(const Level&)>& work) const;
+};
+
+bool Lint(const Job& job);
+/// On that many seeds, counting up from the job's.
+bool Solve(const Job& job, int seeds);
+bool Hints(const Job& job);
+/// With `film` above 0, also a small picture of each level every so many seconds.
+bool Shots(const Job& job, const std::string& folder, float film);
+bool Monkey(const Job& job, int frames);
+bool Bench(const Job& job, bool json);
+
+}  // namespace fb::playtest
