@@ -21,7 +21,8 @@ class PlatformPump : public Component {
 
 std::unique_ptr<Assets> OpenAssets(const std::string& folder) {
   const std::string beside = ProgramFolder();
-  return std::make_unique<Assets>(folder.empty() ? beside + "/assets" : folder, beside + "/generated", GameComponents());
+  return std::make_unique<Assets>(folder.empty() ? beside + "/assets" : folder, beside + "/generated",
+                                  GameComponents());
 }
 
 Game::Game(Assets& assets, std::unique_ptr<Platform> platform, Vec2i screenPixels, uint32_t seed,

@@ -36,7 +36,8 @@ int main(int argc, char** argv) try {
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
   fb::AddSizeOption(app, size, "The window's size");
-  app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")->type_name("URL");
+  app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")
+      ->type_name("URL");
   CLI11_PARSE(app, argc, argv);
   fb::Play(options, size);
 } catch (const std::exception& error) {

@@ -60,3 +60,9 @@ class Required : public Ref<T> {
 };
 
 }  // namespace fb
+
+// These let the range algorithms look for a pointer in a list of references.
+template <class T>
+struct std::common_type<fb::Ref<T>, T*> : std::type_identity<T*> {};
+template <class T>
+struct std::common_type<T*, fb::Ref<T>> : std::type_identity<T*> {};

@@ -25,12 +25,13 @@ void RegisterRuntime(Registry& registry) {
   registry.Add<ChangeSpriteWinPosCheck, CleanWinPosCheck, CollectItemWinPosCheck, EraseWinPosCheck,
                HighLightWinPosCheck, HoldMultiWinPosCheck, MultiWinPosCheck, PlayEffectWinPosCheck>();
 
-  registry.Add<AutoChangeAnimEffectController, PlayAnimEffectController, PlayParticleSystemEffectController>();
+  registry
+      .Add<AutoChangeAnimEffectController, PlayAnimEffectController, PlayParticleSystemEffectController>();
   registry.Add<CheckPosPlayEffectController, PlayListEffectController, TurnOnOffEffectController>();
   registry.Add<LongVibrateEffectController, LoopVibrateEffectController, PlaySoundEffectController>();
   registry.Add<AutoRotateEffectController, MoveAnchorEffectController, MoveFromToEffectController,
-               OpenCloseEffectController, RotateEffectController, RotateToEffectController, ScaleEffectController,
-               ScaleStepEffectController, ShakeEffectController>();
+               OpenCloseEffectController, RotateEffectController, RotateToEffectController,
+               ScaleEffectController, ScaleStepEffectController, ShakeEffectController>();
   registry.Add<ChangeSpriteEffectController, ColorAlphaEffectController, FillEffectController,
                ScrollImageEffectController, LineEffectController>();
 

@@ -21,9 +21,12 @@ void CountDownController::CountFrom(int seconds) {
     if (!GameManager::Ins->playing()) countDownTween.Kill();
     ShowTime(left);
   };
-  countDownTween = tween().Count(seconds, 0, seconds, tick).Linear().OnComplete([] { GameManager::Ins->OnLose(); });
+  countDownTween =
+      tween().Count(seconds, 0, seconds, tick).Linear().OnComplete([] { GameManager::Ins->OnLose(); });
 }
 
-void CountDownController::ShowTime(int seconds) { timeText->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
+void CountDownController::ShowTime(int seconds) {
+  timeText->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
 
 }  // namespace fb

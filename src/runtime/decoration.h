@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/raw_image.h"
 #include "engine/skeleton/skeleton_graphic.h"

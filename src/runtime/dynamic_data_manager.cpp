@@ -42,9 +42,13 @@ void DynamicDataManager::SetCurExtraLevel(int value) {
 
 // The counters are read from the store, which holds them in memory, so entries with one id always agree.
 
-int DynamicDataManager::GetLevelPlayNum(int index, GameType type) const { return Store().GetInt(PlayKey(index, type)); }
+int DynamicDataManager::GetLevelPlayNum(int index, GameType type) const {
+  return Store().GetInt(PlayKey(index, type));
+}
 
-int DynamicDataManager::GetLevelWinNum(int index, GameType type) const { return Store().GetInt(WinKey(index, type)); }
+int DynamicDataManager::GetLevelWinNum(int index, GameType type) const {
+  return Store().GetInt(WinKey(index, type));
+}
 
 void DynamicDataManager::AddLevelPlayNum(int index, GameType type) {
   Store().SetInt(PlayKey(index, type), GetLevelPlayNum(index, type) + 1);
@@ -59,19 +63,22 @@ void DynamicDataManager::Start() {
   AspectRatio = screen.y / screen.x;
   curTopLevel = std::max(0, Store().GetInt(TopLevelPrefString));
   curExtraLevel = std::max(0, Store().GetInt(CurExtraLevelPrefString));
-  if (curExtraLevel > TotalExtraLevelNum()) Store().SetInt(CurExtraLevelPrefString, curExtraLevel = TotalExtraLevelNum());
+  if (curExtraLevel > TotalExtraLevelNum())
+    Store().SetInt(CurExtraLevelPrefString, curExtraLevel = TotalExtraLevelNum());
   numHint = Store().GetInt(NumHintPrefString, 1);
   numSkip = Store().GetInt(NumSkipPrefString, 1);
   if (IsHack) curTopLevel = TotalLevelNum() - 1;
 }
 
 std::string DynamicDataManager::PlayKey(int index, GameType type) const {
-  constexpr std::array kPrefixes = {LevelPlayNumPrefString, ExtraLevelPlayNumPrefString, ChallengeLevelPlayNumPrefString};
+  constexpr std::array kPrefixes = {LevelPlayNumPrefString, ExtraLevelPlayNumPrefString,
+                                    ChallengeLevelPlayNumPrefString};
   return kPrefixes[static_cast<int>(type)] + std::to_string(GetData(index, type).LevelId);
 }
 
 std::string DynamicDataManager::WinKey(int index, GameType type) const {
-  constexpr std::array kPrefixes = {LevelWinNumPrefString, ExtraLevelWinNumPrefString, ChallengeLevelWinNumPrefString};
+  constexpr std::array kPrefixes = {LevelWinNumPrefString, ExtraLevelWinNumPrefString,
+                                    ChallengeLevelWinNumPrefString};
   return kPrefixes[static_cast<int>(type)] + std::to_string(GetData(index, type).LevelId);
 }
 

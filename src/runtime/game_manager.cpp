@@ -90,7 +90,8 @@ void GameManager::OnLose() {
   ReportStage("lose");
   PlaySound(SoundManager::kLose);
   log::Debug("OnLose{}", EnumName(curGameType));
-  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::ExtraLose : UIConfig::Lose, {}, kUnderOthers);
+  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::ExtraLose : UIConfig::Lose, {},
+                             kUnderOthers);
 }
 
 void GameManager::OnReplay() {
@@ -118,7 +119,8 @@ void GameManager::OnSkipLevel() {
 void GameManager::QuitGame() {
   StopPlay(GameState::None);
   DestroyLevel();
-  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::SelectLevelExtra : UIConfig::SelectLevel);
+  CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::SelectLevelExtra
+                                                            : UIConfig::SelectLevel);
   CanvasManager::Ins->CloseUI(UIConfig::Gameplay);
   curBGM = 1 - curBGM;
   if (SoundManager::Ins) SoundManager::Ins->ChangeBGM(curBGM);

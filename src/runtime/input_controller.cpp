@@ -39,7 +39,8 @@ void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos)
 BaseItemController* InputController::ItemAt(Vec2 worldPos) const {
   const Hits hits = physics().AtPoint(worldPos, itemMask);
   if (hits.empty()) return nullptr;
-  const Object& top = std::ranges::max(hits, {}, [](Collider* hit) { return hit->object().siblingIndex(); })->object();
+  const Object& top =
+      std::ranges::max(hits, {}, [](Collider* hit) { return hit->object().siblingIndex(); })->object();
   BaseItemController* item = top.Get<BaseItemController>();
   if (!item) item = top.parent()->Get<BaseItemController>();
   return item && item->started() ? item : nullptr;  // another finger may have shown it just now

@@ -80,7 +80,8 @@ void LevelController::PlayWinAnim() {
   if (!skeletonGraphic || winAnim.empty()) return;
   skeletonGraphic->object().Show();
   if (winAnim.size() == 1) return skeletonGraphic->SetAnimation(0, winAnim[0], true);
-  skeletonGraphic->SetAnimation(0, winAnim[0], false, [this] { skeletonGraphic->SetAnimation(0, winAnim[1], true); });
+  skeletonGraphic->SetAnimation(0, winAnim[0], false,
+                                [this] { skeletonGraphic->SetAnimation(0, winAnim[1], true); });
 }
 
 }  // namespace fb

@@ -53,8 +53,8 @@ class LevelController : public Component {
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(LevelController, Component, winWaitTime, levelSteps, winObject, startEffect, skeletonGraphic, startAnim,
-            isTurnOffAnimAfterStart, winAnim, winGift, countDown)
+  COMPONENT(LevelController, Component, winWaitTime, levelSteps, winObject, startEffect, skeletonGraphic,
+            startAnim, isTurnOffAnimAfterStart, winAnim, winGift, countDown)
 
  private:
   void StartAnimComplete();

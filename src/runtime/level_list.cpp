@@ -23,7 +23,9 @@ std::string LevelFolder(GameType type) {
   return fmt::format("{}Levels/", type == GameType::Normal ? "" : EnumName(type));
 }
 
-std::string HintFile(GameType type, int levelId) { return fmt::format("hints/{}-{}.png", EnumName(type), levelId); }
+std::string HintFile(GameType type, int levelId) {
+  return fmt::format("hints/{}-{}.png", EnumName(type), levelId);
+}
 
 void LevelData::Validate(Checker& check) const {
   check.That(LevelId >= 0, LevelId, "must be set, to 0 or more");

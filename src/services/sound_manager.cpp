@@ -27,7 +27,8 @@ void SoundManager::DelayPlaySFX(SoundId sfxId, bool is3DSFX, float delayTime, Ob
   StartRoutine(PlayAfter(delayTime, sfxId, is3DSFX, parent, IsLoop));
 }
 
-Routine SoundManager::PlayAfter(float delayTime, SoundId sfxId, bool is3DSFX, Ref<Object> parent, bool IsLoop) {
+Routine SoundManager::PlayAfter(float delayTime, SoundId sfxId, bool is3DSFX, Ref<Object> parent,
+                                bool IsLoop) {
   co_await Seconds(delayTime);
   PlaySFX(sfxId, is3DSFX, parent, IsLoop);
 }

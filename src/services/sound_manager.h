@@ -24,7 +24,8 @@ class SoundManager : public Component {
   /// Whoever asks for a loop stops the source; it is then free for others, so forget it.
   AudioSource& PlaySFX(SoundId sfxId, bool is3DSFX, Object* parent = nullptr, bool IsLoop = false);
   void PlayButtonSFX() { PlaySFX(kButton, false); }
-  void DelayPlaySFX(SoundId sfxId, bool is3DSFX, float delayTime, Object* parent = nullptr, bool IsLoop = false);
+  void DelayPlaySFX(SoundId sfxId, bool is3DSFX, float delayTime, Object* parent = nullptr,
+                    bool IsLoop = false);
   AudioSource& GetAudioSource();
   void ChangeBGM(int musicId);
 

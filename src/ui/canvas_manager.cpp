@@ -12,7 +12,8 @@ void SetStretchAll(Object& rect) {
   rect.SetOffsets({0, 0}, {0, 0});
 }
 
-void CanvasManager::Init(const std::string& firstOpenUI, const UIParams& initParams, const std::string& uiDataPath) {
+void CanvasManager::Init(const std::string& firstOpenUI, const UIParams& initParams,
+                         const std::string& uiDataPath) {
   UIPath = uiDataPath;
   OpenUI(firstOpenUI, initParams, kOnTop);
 }

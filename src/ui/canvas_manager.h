@@ -19,7 +19,8 @@ class CanvasManager : public Component {
   /// Keeps the first manager and destroys a later one.
   bool dontDestroyOnLoad = false;
 
-  void Init(const std::string& firstOpenUI, const UIParams& initParams, const std::string& uiDataPath = "UI/");
+  void Init(const std::string& firstOpenUI, const UIParams& initParams,
+            const std::string& uiDataPath = "UI/");
   /// A name without a usable template logs an error and opens nothing.
   void OpenUI(const std::string& name, const UIParams& initParams = {}, int overrideChildIndex = kOnTop);
   void CloseUI(BaseUIMenu& ui);

@@ -38,9 +38,10 @@ TEST_F(SortInTest, ASecondFingerCannotCarryAPlacedItemOff) {
   Player& player = PlayLevel("picnic");
   player.Press(player.At("apple"), 1);
   player.Press(player.At("apple"), 0);
-  player.Glide(player.At("applePlate"));
+  player.Move(player.At("applePlate"), 0);
+  player.Move(player.At("applePlate"), 1);
   player.Release(0);
-  player.Wait(0.1f);
+  player.Move(Canvas(0, -450), 1);
   player.Release(1);
   EXPECT_TRUE(player.Find<SortInItemController>("apple").isCheck);
   EXPECT_THAT(player.At("apple"), IsAt(player.At("applePlate")));

@@ -99,11 +99,12 @@ bool Bench(const Job& job, bool json) {
     worstFrame.Note(Percentile(frames, 0.99), level);
   }
 
-  const std::tuple<const char*, double, std::string> figures[] = {{"frame_p99_ms", worstFrame.value, worstFrame.level},
-                                                                  {"load_median_ms", Percentile(loads, 0.5), ""},
-                                                                  {"load_worst_ms", worstLoad.value, worstLoad.level},
-                                                                  {"solve_all_s", solveAll, ""},
-                                                                  {"growth_mib", growth, ""}};
+  const std::tuple<const char*, double, std::string> figures[] = {
+      {"frame_p99_ms", worstFrame.value, worstFrame.level},
+      {"load_median_ms", Percentile(loads, 0.5), ""},
+      {"load_worst_ms", worstLoad.value, worstLoad.level},
+      {"solve_all_s", solveAll, ""},
+      {"growth_mib", growth, ""}};
   const char* lead = "{";
   for (const auto& [name, value, level] : figures) {
     json ? fmt::print("{}\"{}\": {:.3f}", std::exchange(lead, ", "), name, value)

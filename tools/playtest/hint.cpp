@@ -33,9 +33,11 @@ std::vector<Mark> ToMarks(std::span<const Gesture> gestures) {
   for (const Gesture& gesture : gestures) {
     Mark mark{{gesture.front() * kCanvasPerWorld}, gesture.size() > Time::kFrameRate / 3};
     for (Vec2 point : gesture) {
-      if (distance(point * kCanvasPerWorld, mark.path.back()) > 10) mark.path.push_back(point * kCanvasPerWorld);
+      if (distance(point * kCanvasPerWorld, mark.path.back()) > 10)
+        mark.path.push_back(point * kCanvasPerWorld);
     }
-    if (mark.isTap() && !marks.empty() && marks.back().isTap() && distance(marks.back().path[0], mark.path[0]) < 30) {
+    if (mark.isTap() && !marks.empty() && marks.back().isTap() &&
+        distance(marks.back().path[0], mark.path[0]) < 30) {
       ++marks.back().repeats;
     } else if (marks.size() < kMostMarks) {
       marks.push_back(mark);
@@ -49,7 +51,10 @@ std::vector<Mark> ToMarks(std::span<const Gesture> gestures) {
 class HintPainter {
  public:
   HintPainter(Assets& assets, DrawList& list)
-      : assets_(assets), painter_(list, kHintPixels, kPixelsPerUnit), ink_(Named("ink")), accent_(Named("grape")) {
+      : assets_(assets),
+        painter_(list, kHintPixels, kPixelsPerUnit),
+        ink_(Named("ink")),
+        accent_(Named("grape")) {
     Box(Rect::Around({0, 0}, kShown.size() + 4.f), 0, Named("cream"));
   }
 
@@ -58,7 +63,8 @@ class HintPainter {
     const float scale = count == 1 ? 1 : 0.485f;
     const float column = count == 1 || (index + 1 == count && index % 2 == 0) ? 0 : index % 2 - 0.5f;
     const float row = count <= 2 ? 0 : 0.5f - index / 2;
-    painter_.matrix = painter_.canvasMatrix * Compose(Vec2(column, row) * kShown.size() * 0.51f, 0, Vec2(scale)) *
+    painter_.matrix = painter_.canvasMatrix *
+                      Compose(Vec2(column, row) * kShown.size() * 0.51f, 0, Vec2(scale)) *
                       Compose(-kShown.center());
     size_ = count == 1 ? 1 : 1.5f;
     painter_.PushClip(kShown);
@@ -81,8 +87,12 @@ class HintPainter {
  private:
   Color Named(const char* name) const { return *assets_.palette().Find(name); }
 
-  void Box(const Rect& rect, float radius, Color color) { painter_.FillPolygon(RoundedRect(rect, radius, 1), color); }
-  void Disc(Vec2 center, float radius, Color color) { Box(Rect::Around(center, Vec2(2 * radius * size_)), 1000, color); }
+  void Box(const Rect& rect, float radius, Color color) {
+    painter_.FillPolygon(RoundedRect(rect, radius, 1), color);
+  }
+  void Disc(Vec2 center, float radius, Color color) {
+    Box(Rect::Around(center, Vec2(2 * radius * size_)), 1000, color);
+  }
 
   void Write(const std::string& text, Vec2 center, float size, Color color) {
     const float pixelsPerUnit = painter_.PixelsPerUnit();
@@ -98,8 +108,10 @@ class HintPainter {
       painter_.StrokePolygon(ring, 13 * size_, kWhite);
       return painter_.StrokePolygon(Ellipse(Rect::Around(path[0], Vec2(78 * size_)), 1), 7 * size_, accent_);
     }
-    const Vec2 tip = path.back(), back = Normalized(path[path.size() - std::min<size_t>(path.size(), 3)] - tip);
-    const Polygon head = {tip + Rotated(back, 32) * (40 * size_), tip, tip + Rotated(back, -32) * (40 * size_)};
+    const Vec2 tip = path.back(),
+               back = Normalized(path[path.size() - std::min<size_t>(path.size(), 3)] - tip);
+    const Polygon head = {tip + Rotated(back, 32) * (40 * size_), tip,
+                          tip + Rotated(back, -32) * (40 * size_)};
     for (const auto& [width, color] : {std::pair(18.f, kWhite), {10.f, accent_}}) {
       for (const Polygon* line : {&path, &head}) painter_.DrawLine(*line, width * size_, color, color);
     }
@@ -141,13 +153,16 @@ Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) 
   Stage stage(assets);
   Player player(stage);
   std::vector<Panel> panels;
-  const auto endHint = [&] { panels.back().endGesture = std::min(panels.back().endGesture, player.gestures().size()); };
+  const auto endHint = [&] {
+    panels.back().endGesture = std::min(panels.back().endGesture, player.gestures().size());
+  };
   const auto panel = [&] {
     if (!panels.empty()) endHint();
     if (!panels.empty() && panels.back().endGesture == panels.back().firstGesture) panels.pop_back();
     if (panels.size() == kMostPanels) throw Stuck("a hint has room for four panels");
-    panels.push_back({{Picture::FromBitmap(photographer.Shoot(stage.scene(), kPixelsPerUnit)), kReferenceCanvas},
-                      player.gestures().size() - player.pressing()});
+    panels.push_back(
+        {{Picture::FromBitmap(photographer.Shoot(stage.scene(), kPixelsPerUnit)), kReferenceCanvas},
+         player.gestures().size() - player.pressing()});
   };
 
   stage.StartLevel(level);
@@ -157,7 +172,8 @@ Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) 
   DrawList list;
   HintPainter painter(assets, list);
   for (size_t i = 0; i < panels.size(); ++i) {
-    const auto gestures = std::span(player.gestures()).first(panels[i].endGesture).subspan(panels[i].firstGesture);
+    const auto gestures =
+        std::span(player.gestures()).first(panels[i].endGesture).subspan(panels[i].firstGesture);
     painter.DrawPanel(panels[i], ToMarks(gestures), i, panels.size());
   }
   if (!solution.rule().empty()) painter.DrawRule(solution.rule());

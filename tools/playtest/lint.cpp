@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 std::set<std::string> WholeTemplates(Assets& assets, const std::string& folder, Reader& reader) {
   std::set<std::string> files;
   std::error_code absent;
-  for (const fs::path entry : fs::recursive_directory_iterator(fs::path(assets.folder()) / folder, absent)) {
+  for (const fs::path& entry : fs::recursive_directory_iterator(fs::path(assets.folder()) / folder, absent)) {
     if (entry.extension() != ".yaml") continue;
     const std::string file = entry.lexically_relative(assets.folder());
     reader.Collect([&] {
@@ -28,7 +28,8 @@ std::set<std::string> WholeTemplates(Assets& assets, const std::string& folder, 
 void FindStrayLevels(const Job& job, Faults& faults) {
   for (GameType type : kGameTypes) {
     std::error_code absent;
-    for (const fs::path entry : fs::directory_iterator(fs::path(job.assets.folder()) / LevelFolder(type), absent)) {
+    for (const fs::path& entry :
+         fs::directory_iterator(fs::path(job.assets.folder()) / LevelFolder(type), absent)) {
       const std::string folder = entry.lexically_relative(job.assets.folder());
       if (!std::ranges::count(job.levels, folder, &Level::folder)) {
         faults.push_back(folder + "/scene.yaml:1: the level is not in the catalogue");
@@ -46,7 +47,9 @@ bool Lint(const Job& job) {
   for (const Level& level : job.levels) {
     reader.Collect([&] {
       if (level.folder.empty()) {
-        const Node& line = *job.assets.Document("catalogue.yaml").Find(std::array{"levels", "extraLevels", "challengeLevels"}[static_cast<int>(level.type)]);
+        const Node& line =
+            *job.assets.Document("catalogue.yaml")
+                 .Find(std::array{"levels", "extraLevels", "challengeLevels"}[static_cast<int>(level.type)]);
         line.items[level.index].Fail("there is no folder for " + level.path);
       }
       const std::string file = level.folder + "/scene.yaml";
@@ -61,7 +64,8 @@ bool Lint(const Job& job) {
     FindStrayLevels(job, faults);
     TemplateBuilder::Check(scene, "main.yaml", faults);
     for (const char* folder : {"UI", "ads", "effects", "scenery", "widgets"}) {
-      for (const std::string& file : WholeTemplates(job.assets, folder, reader)) TemplateBuilder::Check(scene, file, faults);
+      for (const std::string& file : WholeTemplates(job.assets, folder, reader))
+        TemplateBuilder::Check(scene, file, faults);
     }
   }
   for (const std::string& fault : std::set(faults.begin(), faults.end())) fmt::print("{}\n", fault);

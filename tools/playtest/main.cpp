@@ -15,7 +15,8 @@ int main(int argc, char** argv) try {
   bool json = false;
 
   CLI::App app("The level author's tool: runs the real game without a display.", "playtest");
-  app.failure_message(CLI::FailureMessage::help)->require_subcommand(1);
+  app.failure_message(CLI::FailureMessage::help);
+  app.require_subcommand(1);
   std::map<CLI::App*, std::function<bool(const Job&)>> verbs;
   const auto verb = [&](const char* name, const char* description, std::function<bool(const Job&)> run) {
     return verbs.emplace(app.add_subcommand(name, description), std::move(run)).first->first;
@@ -34,14 +35,16 @@ int main(int argc, char** argv) try {
   shots->add_option("DIR", shotFolder, "Where they go")->required();
   shots->add_option("--film", film, "Also a small picture every so many seconds");
   verb("hints", "Draws the hint pictures; the build does this", Hints);
-  verb("monkey", "Random input on each level, then across the screens",
-       [&](const Job& job) { return Monkey(job, frames); })
-      ->add_option("--frames", frames, "For each level, and for the screens");
-  verb("bench", "Measures speed and memory", [&](const Job& job) { return Bench(job, json); })
-      ->add_flag("--json", json, "As one JSON object");
+  verb("monkey", "Random input on each level, then across the screens", [&](const Job& job) {
+    return Monkey(job, frames);
+  })->add_option("--frames", frames, "For each level, and for the screens");
+  verb("bench", "Measures speed and memory", [&](const Job& job) {
+    return Bench(job, json);
+  })->add_flag("--json", json, "As one JSON object");
 
   for (const auto& [command, run] : verbs) {
-    command->add_option("LEVEL", wanted, "Paths such as \"Levels/Level 12\", or names such as picnic; else all");
+    command->add_option("LEVEL", wanted,
+                        "Paths such as \"Levels/Level 12\", or names such as picnic; else all");
     command->add_option("--assets", assetFolder, "Another asset folder")->check(CLI::ExistingDirectory);
     command->add_option("--seed", stage.seed, "For the game's source of chance");
     AddSizeOption(*command, size, "The screen's size");

@@ -21,11 +21,13 @@ constexpr int kLongestDeadTime = 10 * Time::kFrameRate;
 Vec2 PointInLevel(const Player& player, Random& random) {
   std::vector<Collider*> colliders = player.All<Collider>();
   if (random.Chance(0.6f)) {
-    std::erase_if(colliders, [](Collider* c) { return !InputController::Ins->itemMask.Has(c->object().layer); });
+    std::erase_if(colliders,
+                  [](Collider* c) { return !InputController::Ins->itemMask.Has(c->object().layer); });
   }
   if (colliders.empty() || random.Chance(0.1f)) return random.PointIn(kPlayArea);
   const Rect bounds = random.Pick(colliders)->bounds();
-  return glm::clamp(random.Chance(0.5f) ? bounds.center() : random.PointIn(bounds), kPlayArea.min(), kPlayArea.max());
+  return glm::clamp(random.Chance(0.5f) ? bounds.center() : random.PointIn(bounds), kPlayArea.min(),
+                    kPlayArea.max());
 }
 
 void CheckFinite(const Player& player) {
@@ -38,7 +40,8 @@ void CheckFinite(const Player& player) {
 
 void CheckNoLoops(const std::string& when) {
   for (const AudioSource* source : SoundManager::Ins->sources()) {
-    if (source && source->isPlaying() && source->loop) throw Stuck(source->clip->name + " still plays " + when);
+    if (source && source->isPlaying() && source->loop)
+      throw Stuck(source->clip->name + " still plays " + when);
   }
 }
 
@@ -93,7 +96,8 @@ void RandomFingers::Step(int id, Finger& finger) {
     if (distance(finger.position, finger.goal) < 0.01f) {
       if (!random_.Chance(0.15f)) return;
       const Vec2 halfView = stage_.scene().view().canvasSize() / kCanvasPerWorld / 2.f;
-      finger.goal = random_.Chance(0.2f) ? random_.PointIn(Rect::FromCorners(-halfView, halfView)) : choosePoint_();
+      finger.goal =
+          random_.Chance(0.2f) ? random_.PointIn(Rect::FromCorners(-halfView, halfView)) : choosePoint_();
     }
     const Vec2 way = finger.goal - finger.position;
     finger.position += Normalized(way) * std::min(finger.speed, length(way));

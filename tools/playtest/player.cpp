@@ -16,10 +16,12 @@ Object* FindUnder(Object& scope, const std::string& path) {
   const size_t ordinal = hash == std::string::npos ? 1 : std::atoi(first.c_str() + hash + 1);
 
   std::vector<Object*> named = scope.Subtree();
-  std::erase_if(named, [&](Object* object) { return object == &scope || object->name != first.substr(0, hash); });
+  std::erase_if(named,
+                [&](Object* object) { return object == &scope || object->name != first.substr(0, hash); });
   if (hash == std::string::npos) std::ranges::stable_partition(named, &Object::active);
   if (ordinal < 1 || ordinal > named.size()) return nullptr;
-  return slash == std::string::npos ? named[ordinal - 1] : FindUnder(*named[ordinal - 1], path.substr(slash + 1));
+  return slash == std::string::npos ? named[ordinal - 1]
+                                    : FindUnder(*named[ordinal - 1], path.substr(slash + 1));
 }
 
 }  // namespace
@@ -62,7 +64,8 @@ void Player::Press(Vec2 point, int finger) {
 }
 
 void Player::Move(Vec2 point, int finger) {
-  if (point != fingerPosition(finger)) stage_.scene().input().Move(finger, ToScreen(positions_[finger] = point));
+  if (point != fingerPosition(finger))
+    stage_.scene().input().Move(finger, ToScreen(positions_[finger] = point));
   Step();
 }
 
@@ -79,7 +82,8 @@ Vec2 Player::fingerPosition(int finger) const {
 
 void Player::Glide(Vec2 to, float speed, int finger) {
   const Vec2 from = fingerPosition(finger);
-  const int frames = std::max(1.f, std::ceil(distance(from, to) * kCanvasPerWorld / speed * Time::kFrameRate));
+  const int frames =
+      std::max(1.f, std::ceil(distance(from, to) * kCanvasPerWorld / speed * Time::kFrameRate));
   for (int i = 1; i <= frames; ++i) Move(mix(from, to, static_cast<float>(i) / frames), finger);
 }
 
@@ -101,7 +105,8 @@ void Player::Drag(Vec2 from, Vec2 to, float speed) {
 Vec2 Player::ToScreen(Vec2 point) const {
   const View& view = stage_.scene().view();
   const Vec2 screen = view.WorldToScreen(point);
-  if (!Rect::FromCorners({-1, -1}, view.pixels() + 1).Contains(screen)) throw Stuck("the finger left the screen");
+  if (!Rect::FromCorners({-1, -1}, view.pixels() + 1).Contains(screen))
+    throw Stuck("the finger left the screen");
   return screen;
 }
 

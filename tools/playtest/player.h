@@ -94,8 +94,8 @@ using Strategy = void (*)(Player&);
 std::map<std::string, Strategy>& Strategies();
 
 /// Defines one, in a file under players/: `STRATEGY(WaterSort) { player.Tap(...); }`
-#define STRATEGY(Name)                                                                       \
-  static void Play##Name(::fb::playtest::Player&);                                           \
+#define STRATEGY(Name)                                                                               \
+  static void Play##Name(::fb::playtest::Player&);                                                   \
   static const bool k##Name##Known = ::fb::playtest::Strategies().emplace(#Name, Play##Name).second; \
   static void Play##Name(::fb::playtest::Player& player)
 

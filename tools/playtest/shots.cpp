@@ -21,7 +21,8 @@ uint64_t MidPlayFrame(const Job& job, const Level& level, const Solution& soluti
   return busy.empty() ? 0 : busy[busy.size() * 3 / 5] + 6;
 }
 
-void ShootLevel(const Job& job, const Level& level, const std::string& stem, float film, Photographer& photographer) {
+void ShootLevel(const Job& job, const Level& level, const std::string& stem, float film,
+                Photographer& photographer) {
   const Solution solution(job.assets, level);
   const uint64_t midPlay = MidPlayFrame(job, level, solution);
   Stage stage(job.assets, job.stage);
@@ -57,7 +58,8 @@ bool Shots(const Job& job, const std::string& folder, float film) {
     std::ranges::replace(name, '/', '-');
     const std::string stem = folder + "/" + name;
     ShootLevel(job, level, stem, film, photographer);
-    if (level.type != GameType::Challenge) SavePng(DrawHint(job.assets, level, photographer), stem + "-4-hint.png");
+    if (level.type != GameType::Challenge)
+      SavePng(DrawHint(job.assets, level, photographer), stem + "-4-hint.png");
   });
 }
 

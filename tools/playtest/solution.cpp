@@ -27,7 +27,8 @@ void Read(const Node& node, Spot& spot, Reader& reader) {
   fb::Read(node.items[2], spot.offset.y, reader);
 }
 
-/// Moves the finger that is down: through `via`, over `rub`, round `around`, to `to`, on by `by`; then it rests.
+/// Moves the finger that is down: through `via`, over `rub`, round `around`, to `to`, on by `by`; then it
+/// rests.
 struct MoveStep {
   std::vector<Spot> via;
   std::vector<std::string> rub;  ///< zigzags over each of these rectangles
@@ -68,7 +69,8 @@ struct MoveStep {
     const Matrix toWorld = area.matrix();
     const int strokes = std::max(1.f, std::ceil(rect.height / spacing));
     for (int i = 0; i < strokes; ++i) {
-      for (int end : {i % 2, 1 - i % 2}) Reach(player, Apply(toWorld, rect.At({end, 1 - (i + 0.5f) / strokes})));
+      for (int end : {i % 2, 1 - i % 2})
+        Reach(player, Apply(toWorld, rect.At({end, 1 - (i + 0.5f) / strokes})));
     }
   }
 
@@ -114,7 +116,8 @@ struct UntilStep {
   RECORD(shown, hidden, solved, near, within, seconds)
 
   bool Holds(const Player& player) const {
-    return (shown.empty() || player.Find(shown).active()) && (hidden.empty() || !player.Find(hidden).active()) &&
+    return (shown.empty() || player.Find(shown).active()) &&
+           (hidden.empty() || !player.Find(hidden).active()) &&
            (solved.empty() || player.Find<BaseItemController>(solved).isCheck) &&
            (!near || distance(player.At((*near)[0]), player.At((*near)[1])) * kCanvasPerWorld <= within);
   }
@@ -148,7 +151,8 @@ Action ParseAction(const Node& node, Reader& reader) {
       player.Wait(kPauseBetweenGestures);
     };
   }
-  if (verb == "press") return [spot = Parse<Spot>(node, reader)](Player& player) { player.Press(spot.In(player)); };
+  if (verb == "press")
+    return [spot = Parse<Spot>(node, reader)](Player& player) { player.Press(spot.In(player)); };
   if (verb == "move") return [move = Parse<MoveStep>(node, reader)](Player& player) { move.Run(player); };
   if (verb == "wait") return [seconds = Parse<float>(node, reader)](Player& player) { player.Wait(seconds); };
   if (verb == "until") {
@@ -179,7 +183,9 @@ Solution::Solution(Assets& assets, const Level& level) {
     } else if (const Node* rule = item.Find("rule")) {
       rule_ = rule->AsScalar();
     } else {
-      add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) { action(player); });
+      add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) {
+        action(player);
+      });
     }
   }
   if (!faults.empty()) throw Fault(fmt::format("{}", fmt::join(faults, "\n")));

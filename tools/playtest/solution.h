@@ -13,7 +13,8 @@ class Solution {
  public:
   /// Marks among the steps that shape the hint picture and do not touch the game.
   struct HintMarks {
-    Callback panel;    ///< the gestures from here on go on a picture of the scene as it is now; also comes first
+    Callback
+        panel;  ///< the gestures from here on go on a picture of the scene as it is now; also comes first
     Callback endHint;  ///< leave out the gestures from here until the next panel
   };
 

@@ -10,8 +10,10 @@ namespace fb::playtest {
 
 Stage::Stage(Assets& assets, const StageOptions& options)
     : dataFolder_(options.dataFolder.empty() ? throwaway_.emplace().path().string() : options.dataFolder) {
-  std::unique_ptr<Platform> platform = MakeDesktopPlatform(
-      {.dataFolder = dataFolder_, .assetFolder = assets.folder(), .configUrl = options.configUrl, .headless = true});
+  std::unique_ptr<Platform> platform = MakeDesktopPlatform({.dataFolder = dataFolder_,
+                                                            .assetFolder = assets.folder(),
+                                                            .configUrl = options.configUrl,
+                                                            .headless = true});
   Call(options.prepare, *platform);
   game_ = std::make_unique<Game>(assets, std::move(platform), options.size, options.seed);
 }

@@ -46,7 +46,8 @@ bool Hints(const Job& job) {
   Photographer photographer;
   return job.ForEachLevel([&](const Level& level) {
     if (level.type == GameType::Challenge) return;
-    SavePng(DrawHint(job.assets, level, photographer), job.assets.generatedFolder() + "/" + HintFile(level.type, level.id));
+    SavePng(DrawHint(job.assets, level, photographer),
+            job.assets.generatedFolder() + "/" + HintFile(level.type, level.id));
   });
 }
 

@@ -60,7 +60,7 @@ const std::string& Node::AsScalar() const {
 }
 
 const std::vector<Node>& Node::AsList() const {
-  if (!isList()) Fail("expected a list");
+  if (!isList() && kind != Kind::Null) Fail("expected a list");
   return items;
 }
 

@@ -36,7 +36,7 @@ struct Node {
   const Node* Find(std::string_view name) const;
   Node* Find(std::string_view name);
 
-  // Each throws a Fault for a node of another kind. An empty value passes as an empty map.
+  // Each throws a Fault for a node of another kind. An empty value passes as an empty list or map.
   const std::string& AsScalar() const;
   const std::vector<Node>& AsList() const;
   const std::vector<Node>& AsMap() const;

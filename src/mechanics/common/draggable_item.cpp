@@ -29,7 +29,9 @@ void DraggableItem::TurnTo(float localAngle) {
   returnTween = tween().LocalRotate(object(), localAngle, kTurnSeconds).Linear();
 }
 
-void DraggableItem::MoveHome(float seconds) { returnTween = tween().Move(object(), startPos, seconds).Linear(); }
+void DraggableItem::MoveHome(float seconds) {
+  returnTween = tween().Move(object(), startPos, seconds).Linear();
+}
 
 Tween DraggableItem::ReturnHome(float seconds) {
   return returnTween = tween()
@@ -38,7 +40,9 @@ Tween DraggableItem::ReturnHome(float seconds) {
                            .Insert(0, tween().LocalRotate(object(), startRotate, kTurnSeconds).Linear());
 }
 
-void DraggableItem::ScaleTo(float scale) { scaleTween = tween().Scale(object(), scale, kScaleSeconds).Linear(); }
+void DraggableItem::ScaleTo(float scale) {
+  scaleTween = tween().Scale(object(), scale, kScaleSeconds).Linear();
+}
 
 void DraggableItem::GrowTo(float scale) {
   object().SetScale(1);

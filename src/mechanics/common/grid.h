@@ -28,7 +28,9 @@ class Grid {
   Grid(Vec2i size, std::vector<T> cells) : size_(size), cells_(std::move(cells)) {}
 
   Vec2i size() const { return size_; }
-  bool Contains(Vec2i cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y; }
+  bool Contains(Vec2i cell) const {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < size_.x && cell.y < size_.y;
+  }
   /// The cell must be on the board.
   decltype(auto) operator[](Vec2i cell) { return cells_.at(cell.x + cell.y * size_.x); }
   decltype(auto) operator[](Vec2i cell) const { return cells_.at(cell.x + cell.y * size_.x); }

@@ -20,8 +20,8 @@ class FakeItemController : public LooseItem {
   void OnEndTouchItem() override;
   void Start() override;
 
-  COMPONENT(FakeItemController, LooseItem, normalScale, touchScale, wrongLayerCheck, checkEffect, lifeController,
-            holdSFX)
+  COMPONENT(FakeItemController, LooseItem, normalScale, touchScale, wrongLayerCheck, checkEffect,
+            lifeController, holdSFX)
 
  private:
   bool isCheckWrong = false;

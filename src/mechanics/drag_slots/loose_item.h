@@ -26,8 +26,8 @@ class LooseItem : public DraggableItem {
   void OnDragItem(Vec2 pos) override { object().SetPosition(WithinLimits(Carried(pos), xLimit, yLimit)); }
   void Validate(Checker& check) const override;
 
-  COMPONENT(LooseItem, DraggableItem, itemId, endTouchActionType, rigidbody, targetReturnPos, rightRotate, xLimit,
-            yLimit, isScale, touchEffect)
+  COMPONENT(LooseItem, DraggableItem, itemId, endTouchActionType, rigidbody, targetReturnPos, rightRotate,
+            xLimit, yLimit, isScale, touchEffect)
 
  protected:
   static constexpr float kHeldScale = 1.2f;

@@ -22,8 +22,8 @@ class SortInItemController : public LooseItem {
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(SortInItemController, LooseItem, checkMask, isCheckStopMove, isSetFirstSibling, moveOutSFX, dropSFX,
-            checkEffect, onHoldEffect)
+  COMPONENT(SortInItemController, LooseItem, checkMask, isCheckStopMove, isSetFirstSibling, moveOutSFX,
+            dropSFX, checkEffect, onHoldEffect)
 
  private:
   /// Takes the slot under the item, if it is the right one.

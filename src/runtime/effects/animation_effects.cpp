@@ -33,7 +33,8 @@ void AutoChangeAnimEffectController::ChangeAnim() {
 
 void PlayAnimEffectController::Play(Callback onComplete) {
   if (!BeginPlay()) return;
-  if (listAnim.size() == 1) return skeleton().SetAnimation(playTrack, listAnim[0], !noLoop, std::move(onComplete));
+  if (listAnim.size() == 1)
+    return skeleton().SetAnimation(playTrack, listAnim[0], !noLoop, std::move(onComplete));
   skeleton().SetAnimation(playTrack, listAnim[0], false, WhileAlive([this, onComplete] {
                             skeleton().SetAnimation(playTrack, listAnim[1], !noLoop, onComplete);
                           }));

@@ -5,7 +5,9 @@
 namespace fb {
 namespace {
 
-BaseGameplayEffectController* EffectOn(const Object* object) { return object->Get<BaseGameplayEffectController>(); }
+BaseGameplayEffectController* EffectOn(const Object* object) {
+  return object->Get<BaseGameplayEffectController>();
+}
 
 /// Whether playing `effect` would go on without end, through effects that play each other.
 bool PlaysInCircles(const BaseGameplayEffectController* effect, int depth = 0) {

@@ -18,7 +18,8 @@ class TurnOnOffEffectController : public BaseGameplayEffectController {
   bool Completes() const override { return true; }
   void OnLoaded() override {}
 
-  COMPONENT(TurnOnOffEffectController, BaseGameplayEffectController, turnOffTargets, autoTurnOffTime, delayTime)
+  COMPONENT(TurnOnOffEffectController, BaseGameplayEffectController, turnOffTargets, autoTurnOffTime,
+            delayTime)
 
  private:
   void Switch();

@@ -59,7 +59,10 @@ void FillEffectController::Play(Callback onComplete) {
   fillTarget = target().Get<Image>();
   fillTarget->color = changeColorData.front().Color;
   fillTarget->fillAmount = 0;
-  effectTween = tween().Fill(*fillTarget, 1, fillTime).OnUpdate([this] { Recolor(); }).OnComplete(std::move(onComplete));
+  effectTween = tween()
+                    .Fill(*fillTarget, 1, fillTime)
+                    .OnUpdate([this] { Recolor(); })
+                    .OnComplete(std::move(onComplete));
 }
 
 void FillEffectController::Validate(Checker& check) const {

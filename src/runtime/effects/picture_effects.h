@@ -23,7 +23,8 @@ class ChangeSpriteEffectController : public BaseGameplayEffectController {
   void OnLoaded() override;
   void Validate(Checker& check) const override;
 
-  COMPONENT(ChangeSpriteEffectController, BaseGameplayEffectController, sprites, timeBetweenChange, notLoop, target)
+  COMPONENT(ChangeSpriteEffectController, BaseGameplayEffectController, sprites, timeBetweenChange, notLoop,
+            target)
 
  private:
   void ChangeLater();

@@ -7,7 +7,8 @@
 #include "engine/render/image.h"
 #include "runtime/win_positions/win_pos_check.h"
 
-// Win positions that move. Places are world units, speeds are those a second, and pairs are (least, greatest).
+// Win positions that move. Places are world units, speeds are those a second, and pairs are (least,
+// greatest).
 
 namespace fb {
 
@@ -50,8 +51,8 @@ class MoveWinPosCheck : public WinPosCheck {
   void Update() override;
   void OnDisable() override { CancelCalls(); }
 
-  COMPONENT(MoveWinPosCheck, WinPosCheck, targetImage, targetSprites, endExtra, xBorder, yBorder, moveSpeed, moveSFX,
-            randomSoundTime)
+  COMPONENT(MoveWinPosCheck, WinPosCheck, targetImage, targetSprites, endExtra, xBorder, yBorder, moveSpeed,
+            moveSFX, randomSoundTime)
 
  private:
   void SetRoaming(bool roaming);

@@ -40,8 +40,9 @@ void CollectItemWinPosCheck::AddStep() {
 }
 
 void CollectItemWinPosCheck::Validate(Checker& check) const {
-  const bool matches = colliderType == ColliderType::Circle ? dynamic_cast<CircleCollider*>(checkCollider.get()) != nullptr
-                                                            : dynamic_cast<BoxCollider*>(checkCollider.get()) != nullptr;
+  const bool matches = colliderType == ColliderType::Circle
+                           ? dynamic_cast<CircleCollider*>(checkCollider.get()) != nullptr
+                           : dynamic_cast<BoxCollider*>(checkCollider.get()) != nullptr;
   check.That(matches, colliderType, "must be the shape of checkCollider");
 }
 
