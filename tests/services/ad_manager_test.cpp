@@ -86,7 +86,8 @@ class AdManagerTest : public ServicesTest {
   bool TryInterstitial(bool paced) {
     const int before = mediation().shows["interstitial"];
     int calls = 0;
-    ads().ShowFull("test", [&] { ++calls; }, paced);
+    ads().ShowFull(
+        "test", [&] { ++calls; }, paced);
     const bool shown = mediation().shows["interstitial"] > before;
     if (shown) {
       stage().Step(3);
@@ -152,7 +153,10 @@ TEST_F(AdManagerTest, EveryEndOfARewardedAdAnswersOnceAndAFrameLater) {
   AdEvents& on = mediation().events(Rewarded);
   const std::pair<Callback, bool> endings[] = {
       {[&] { on.hidden.Raise({}); }, false},
-      {[&] { on.displayFailed.Raise("rewarded", {"Broken", "no picture"}); }, false},
+      {[&] {
+         on.displayFailed.Raise("rewarded", {"Broken", "no picture"});
+       },
+       false},
       {[&] { on.rewardReceived.Raise({}), on.hidden.Raise({}); }, true},
       {[&] { on.rewardReceived.Raise({}); }, true},
   };
@@ -183,7 +187,8 @@ TEST_F(AdManagerTest, AFailedInterstitialCallsBackAndTheCallbackMayAskForAnother
   Start();
   stage().failOnError = false;
   int calls = 0;
-  ads().ShowFull("first", [&] { ads().ShowFull("second", [&] { ++calls; }); }, false);
+  ads().ShowFull(
+      "first", [&] { ads().ShowFull("second", [&] { ++calls; }); }, false);
   mediation().events(Interstitial).displayFailed.Raise("interstitial", {"Broken", "no picture"});
   stage().Step(5);
   EXPECT_EQ(calls, 1);
@@ -211,7 +216,8 @@ TEST_F(AdManagerTest, WithoutAnSdkKeyTheGameStartsAndHasNoAds) {
 }
 
 TEST_F(AdManagerTest, TheAttributionTokenStaysOutOfTheLog) {
-  Start({{"IsUseDebug: false", "IsUseDebug: true"}, {"ATTRIBUTION_APP_ID: house", "ATTRIBUTION_APP_ID: s3cret"}});
+  Start({{"IsUseDebug: false", "IsUseDebug: true"},
+         {"ATTRIBUTION_APP_ID: house", "ATTRIBUTION_APP_ID: s3cret"}});
   EXPECT_TRUE(stage().log().Contains("Attribution Id "));
   EXPECT_FALSE(stage().log().Contains("s3cret"));
 }
@@ -229,15 +235,17 @@ TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
 }
 
 TEST(AdsRemoteSettingTest, MissingKeysKeepTheirDefaultsAndWrongTypesSpoilTheWhole) {
-  const auto setting = AdsRemoteSetting::FromJson(R"({"NativeReloadTime": 1.5, "BannerColor": [1, 0], "New": 1})");
+  const auto setting =
+      AdsRemoteSetting::FromJson(R"({"NativeReloadTime": 1.5, "BannerColor": [1, 0], "New": 1})");
   ASSERT_TRUE(setting);
   EXPECT_EQ(setting->NativeReloadTime, 1.5f);
   EXPECT_THAT(setting->BannerColor, ElementsAre(BannerColor::NoColor, BannerColor::Black));
   EXPECT_TRUE(setting->IsRefocusShowAds);
 
-  for (const char* text : {"", "[]", "{", R"({"IsShowBanner": 1})", R"({"TimeBetweenShowFull": "9"})",
-                           R"({"NativeReloadTime": 1e300})", R"({"BannerPos": 7})", R"({"BannerPos": [9]})",
-                           R"({"BannerPos": [-1]})", R"({"BannerPos": [99]})", R"({"BannerPos": [4294967297]})"}) {
+  for (const char* text :
+       {"", "[]", "{", R"({"IsShowBanner": 1})", R"({"TimeBetweenShowFull": "9"})",
+        R"({"NativeReloadTime": 1e300})", R"({"BannerPos": 7})", R"({"BannerPos": [9]})",
+        R"({"BannerPos": [-1]})", R"({"BannerPos": [99]})", R"({"BannerPos": [4294967297]})"}) {
     EXPECT_FALSE(AdsRemoteSetting::FromJson(text)) << text;
   }
 }
@@ -259,14 +267,18 @@ TEST_F(AdManagerTest, TheAppOpenAdComesFirstAndThenAtEachReturn) {
   DismissHouseAd(player);
   EXPECT_EQ(ads().LogData.AOAShowNum, 2);
   ASSERT_THAT(Recorded("event", "ads_impression"), SizeIs(2));
-  EXPECT_EQ(Recorded("event", "ads_impression")[0]["params"],
-            Json({{"ad_platform", "house_network"}, {"ad_source", "house_network"}, {"ad_unit_name", "app-open"},
-                  {"currency", "USD"}, {"value", double{0.004f}}, {"ad_format", "aoa"}}));
+  EXPECT_EQ(Recorded("event", "ads_impression")[0]["params"], Json({{"ad_platform", "house_network"},
+                                                                    {"ad_source", "house_network"},
+                                                                    {"ad_unit_name", "app-open"},
+                                                                    {"currency", "USD"},
+                                                                    {"value", double{0.004f}},
+                                                                    {"ad_format", "aoa"}}));
 }
 
 TEST_F(AdManagerTest, TheFirstAdMayBeAnInterstitialWhichOpensTheGateEarly) {
   Player& player = LaunchEdited({{"IsUseAppOpenAd: false", "IsUseAppOpenAd: true"},
-                                 {"isAutoLoadFull: true", "useFirstOpenInter: true"}}, options);
+                                 {"isAutoLoadFull: true", "useFirstOpenInter: true"}},
+                                options);
   player.WaitUntil(HouseAdIsUp, "the first ad", 0.5f);
   EXPECT_TRUE(ads().CanInitConfig);
   DismissHouseAd(player);

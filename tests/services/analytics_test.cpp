@@ -19,7 +19,9 @@ class AnalyticsTest : public ServicesTest {
     player.Step(2);
   }
 
-  std::string Params(const std::string& event, int which) { return Recorded("event", event).at(which)["params"].dump(); }
+  std::string Params(const std::string& event, int which) {
+    return Recorded("event", event).at(which)["params"].dump();
+  }
 };
 
 TEST_F(AnalyticsTest, PlayingALevelLeavesItsEventsInTheFile) {
@@ -30,11 +32,14 @@ TEST_F(AnalyticsTest, PlayingALevelLeavesItsEventsInTheFile) {
   GameManager::Ins->OnLose();
   player.Step();
 
-  EXPECT_EQ(Params("stage_start", 0), R"({"stage":0,"stage_string":"0","play_count":1,"play_count_string":"1","mode":"Normal"})");
-  EXPECT_EQ(Params("stage_end", 0), R"({"stage":0,"stage_string":"0","play_count":1,"play_count_string":"1",)"
-                                    R"("win_count":1,"win_count_string":"1","result":"win","mode":"Normal"})");
-  EXPECT_EQ(Params("stage_end", 2), R"({"stage":0,"stage_string":"0","play_count":3,"play_count_string":"3",)"
-                                    R"("win_count":2,"win_count_string":"2","result":"lose","mode":"Normal"})");
+  EXPECT_EQ(Params("stage_start", 0),
+            R"({"stage":0,"stage_string":"0","play_count":1,"play_count_string":"1","mode":"Normal"})");
+  EXPECT_EQ(Params("stage_end", 0),
+            R"({"stage":0,"stage_string":"0","play_count":1,"play_count_string":"1",)"
+            R"("win_count":1,"win_count_string":"1","result":"win","mode":"Normal"})");
+  EXPECT_EQ(Params("stage_end", 2),
+            R"({"stage":0,"stage_string":"0","play_count":3,"play_count_string":"3",)"
+            R"("win_count":2,"win_count_string":"2","result":"lose","mode":"Normal"})");
   ASSERT_THAT(Recorded("property", "stage_max"), SizeIs(1));
   EXPECT_EQ(Recorded("property", "stage_max")[0]["value"], "1");
 }
@@ -75,7 +80,9 @@ TEST_F(AnalyticsTest, OnlyACampaignMakesAnInstallationNonOrganic) {
 TEST_F(AnalyticsTest, AnUnwritableEventFileCostsOnlyTheEvents) {
   std::filesystem::create_directory(folder.path() / "events.jsonl");
   WinPicnic(Start());
-  EXPECT_EQ(std::ranges::count_if(stage().log().Lines(log::Level::Info), [](const std::string& line) { return line.starts_with("Events are not"); }), 1);
+  EXPECT_EQ(std::ranges::count_if(stage().log().Lines(log::Level::Info),
+                                  [](const std::string& line) { return line.starts_with("Events are not"); }),
+            1);
   Launch(options);
   EXPECT_EQ(platform().store->GetInt("TopLevel"), 1);
 }

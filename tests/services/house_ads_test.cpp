@@ -23,7 +23,8 @@ TEST_F(HouseAdsTest, AFullScreenAdStopsTheGameAndTakesEveryTouch) {
   Time& time = stage().scene().time();
   const Vec2 apple = player.At("apple");
   int closes = 0;
-  AdManager::Ins->ShowFull("test", [&] { ++closes; }, false);
+  AdManager::Ins->ShowFull(
+      "test", [&] { ++closes; }, false);
   const double stoppedAt = time.now;
 
   player.Press(apple);
@@ -48,7 +49,9 @@ TEST_F(HouseAdsTest, AFullScreenAdStopsTheGameAndTakesEveryTouch) {
 TEST_F(HouseAdsTest, ARewardTakesThreeSecondsAndCanBeGivenUp) {
   Player& player = Start();
   std::vector<bool> answers;
-  const auto ask = [&] { AdManager::Ins->ShowRewardedVideo("add_hint", [&](bool earned) { answers.push_back(earned); }); };
+  const auto ask = [&] {
+    AdManager::Ins->ShowRewardedVideo("add_hint", [&](bool earned) { answers.push_back(earned); });
+  };
 
   ask();
   player.Wait(2.7f);

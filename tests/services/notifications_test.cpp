@@ -42,8 +42,10 @@ TEST_F(NotificationsTest, EveryStartLeavesExactlyTheNext31Days) {
 
     std::multimap<std::string, std::string> expected;
     for (Date date = today; date < today + days(31); date += days(1)) {
-      if (date > today || hour <= 12) expected.emplace(FormatUtc(AtLocalTime(date, 12, 30)), "⭐ A little puzzle with your lunch? ⭐");
-      if (date > today || hour < 19) expected.emplace(FormatUtc(AtLocalTime(date, 19, 0)), "⏰ There is more in the box to fiddle with. ⏰");
+      if (date > today || hour <= 12)
+        expected.emplace(FormatUtc(AtLocalTime(date, 12, 30)), "⭐ A little puzzle with your lunch? ⭐");
+      if (date > today || hour < 19)
+        expected.emplace(FormatUtc(AtLocalTime(date, 19, 0)), "⏰ There is more in the box to fiddle with. ⏰");
     }
     EXPECT_EQ(Pending(), expected) << "day " << day;
     EXPECT_THAT(platform().store->KeysStartingWith("ALARM_"), SizeIs(expected.size()));
@@ -81,8 +83,8 @@ TEST_F(NotificationsTest, AKeyIsReplacedAndTheLowestFreeIdentifierIsNext) {
 
 TEST_F(NotificationsTest, RemoteSettingsReplaceTheScheduleAndAreRemembered) {
   SetClock(kSomeDay, 8, 0);
-  for (const char* remote : {R"({"settings": [{"NotificationString": "Hi", "Hour": 9, "Minute": 5}]})", R"("O")",
-                             R"({"settings": [{"NotificationString": "Late", "Hour": 24}]})"}) {
+  for (const char* remote : {R"({"settings": [{"NotificationString": "Hi", "Hour": 9, "Minute": 5}]})",
+                             R"("O")", R"({"settings": [{"NotificationString": "Late", "Hour": 24}]})"}) {
     SetRemoteValues(fmt::format(R"({{"ads_notification_setting": {}}})", remote));
     Launch(options);
     stage().WaitUntil(RemoteConfigManager::HasReported, "the fetch");

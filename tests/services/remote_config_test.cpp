@@ -82,7 +82,8 @@ class RemoteConfigTest : public ServicesTest {
     EXPECT_EQ(ads.GetNativeAdsReloadTime(), 45);
   }
 
-  const std::string good = Http("200 OK", R"({"inter_interval": 1.5, "ads": "{\"NativeReloadTime\":\r\n45}"})");
+  const std::string good =
+      Http("200 OK", R"({"inter_interval": 1.5, "ads": "{\"NativeReloadTime\":\r\n45}"})");
 };
 
 TEST_F(RemoteConfigTest, AServersValuesSetThePacingAndOutliveTheServer) {
@@ -111,7 +112,8 @@ TEST_F(RemoteConfigTest, ABadServerCostsOneLineAndTheLastGoodValuesStay) {
       {"too deep", Http("200 OK", deep + "1" + std::string(100'000, '}'))},
       {"list", Http("200 OK", R"({"inter_interval": [9]})")},
       {"wrong types", Http("200 OK", R"({"inter_interval": "9,5", "ads": {"NativeReloadTime": "soon"}})")},
-      {"points at a file", Http("302 Found\r\nLocation: file://" + (folder.path() / "local.json").string(), "")},
+      {"points at a file",
+       Http("302 Found\r\nLocation: file://" + (folder.path() / "local.json").string(), "")},
   };
   for (const auto& [what, answer] : answers) {
     SCOPED_TRACE(what);
@@ -125,7 +127,8 @@ TEST_F(RemoteConfigTest, ABadServerCostsOneLineAndTheLastGoodValuesStay) {
 }
 
 TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
-  const Edits withSwitch = {{"      RemoteData:\n", "      RemoteData:\n        - {Key: flag, DataType: Bool, Data: 'False'}\n"}};
+  const Edits withSwitch = {
+      {"      RemoteData:\n", "      RemoteData:\n        - {Key: flag, DataType: Bool, Data: 'False'}\n"}};
   SetRemoteValues(R"({"flag": true, "ad_break_show_level": 4294967299, "inter_interval": "0.1",
                       "extra_level_show": "1\r\n2", "ads_more_game_link": "https://example.org/\r"})");
   const auto data = [](int position) { return RemoteConfigManager::Ins->RemoteData.at(position).Data; };
@@ -143,7 +146,8 @@ TEST_F(RemoteConfigTest, TheBundledValuesAreTheOnesThatTheGameStartsWith) {
   Launch(options);
   const std::vector<RemoteConfigData> own = RemoteConfigManager::Ins->RemoteData;
   Settle();
-  for (size_t i = 0; i < own.size(); ++i) EXPECT_EQ(RemoteConfigManager::Ins->RemoteData[i].Data, own[i].Data) << own[i].Key;
+  for (size_t i = 0; i < own.size(); ++i)
+    EXPECT_EQ(RemoteConfigManager::Ins->RemoteData[i].Data, own[i].Data) << own[i].Key;
 }
 
 TEST_F(RemoteConfigTest, TheGameManagerTakesItsTimingsFromThem) {

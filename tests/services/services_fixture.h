@@ -45,8 +45,9 @@ class ServicesTest : public GameTest {
   void SetRemoteValues(const std::string& json) {
     ReplaceFile(folder.path() / "server.json", json);
     AlsoPrepare([this](Platform& platform) {
-      platform.remoteConfig = std::make_unique<JsonRemoteConfig>(platform.mailbox,
-          JsonRemoteConfig::Places{.bundledFile = folder.path() / "server.json", .activatedFile = folder.path() / "remote-config.json"});
+      platform.remoteConfig = std::make_unique<JsonRemoteConfig>(
+          platform.mailbox, JsonRemoteConfig::Places{.bundledFile = folder.path() / "server.json",
+                                                     .activatedFile = folder.path() / "remote-config.json"});
     });
   }
 
@@ -57,7 +58,9 @@ class ServicesTest : public GameTest {
       DateTime Now() const override { return time; }
       DateTime time;
     };
-    AlsoPrepare([=](Platform& platform) { platform.clock = std::make_unique<StoppedClock>(AtLocalTime(day, hour, minute)); });
+    AlsoPrepare([=](Platform& platform) {
+      platform.clock = std::make_unique<StoppedClock>(AtLocalTime(day, hour, minute));
+    });
   }
 
   /// The lines of the event file that are of that type and, if given, that name.

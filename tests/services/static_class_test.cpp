@@ -18,7 +18,9 @@ struct RecordedLinks : Links {
 
 /// Leaves each answer to the test.
 struct ScriptedReview : Review {
-  void RequestInfo(std::function<void(const Error&, const ReviewInfo&)> done) override { requests.push_back(done); }
+  void RequestInfo(std::function<void(const Error&, const ReviewInfo&)> done) override {
+    requests.push_back(done);
+  }
   void Launch(const ReviewInfo& info, std::function<void(const Error&)> done) override {
     launched.push_back(info.ticket);
     finish = done;
@@ -33,7 +35,7 @@ class StaticClassTest : public GameTest {};
 TEST_F(StaticClassTest, TheDeviceTypeFollowsTheScreensShape) {
   using enum DeviceType;
   const std::pair<Vec2i, DeviceType> shapes[] = {
-      {{900, 1600}, Normal}, {{900, 1800}, Long},    {{900, 1200}, Tablet}, {{900, 900}, Tablet},
+      {{900, 1600}, Normal}, {{900, 1800}, Long},   {{900, 1200}, Tablet}, {{900, 900}, Tablet},
       {{1080, 900}, Normal}, {{1200, 900}, Tablet}, {{1620, 900}, Normal}, {{1800, 900}, Long}};
   for (const auto& [size, type] : shapes) {
     const Scene scene(ShippedAssets(), size, 1);
@@ -43,8 +45,9 @@ TEST_F(StaticClassTest, TheDeviceTypeFollowsTheScreensShape) {
 
 TEST_F(StaticClassTest, MoreGamesOpensOnlyWebAndStoreLinks) {
   Launch({.prepare = [](Platform& platform) { platform.links = std::make_unique<RecordedLinks>(); }});
-  for (const char* link : {"https://example.org/?a=1&b", "HTTP://example.org", "market://details?id=x", "file:///etc/passwd",
-                           "javascript:go()", "--help", "/bin/sh", "https://example.org/ --flag", "https://example.org/\nx"}) {
+  for (const char* link :
+       {"https://example.org/?a=1&b", "HTTP://example.org", "market://details?id=x", "file:///etc/passwd",
+        "javascript:go()", "--help", "/bin/sh", "https://example.org/ --flag", "https://example.org/\nx"}) {
     StaticClass::SetMoreGameLink(link);
     StaticClass::MoreGame();
   }
