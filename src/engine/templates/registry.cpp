@@ -14,6 +14,7 @@
 #include "engine/render/shape.h"
 #include "engine/render/text.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tween/sway.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -26,7 +27,7 @@ Registry::Registry() {
   Add<BoxCollider, CircleCollider, PolygonCollider, Rigidbody, HingeJoint, DistanceJoint>();
   Add<Image, Shape, RawImage, Text, LineRenderer, MeshRenderer, ParticleSystem, SkeletonGraphic>();
   Add<CanvasGroup, Mask, RectMask, Stencil, Camera>();
-  Add<Button, Slider, ScrollView, CanvasScaler, RowLayout>();
+  Add<Button, Slider, ScrollView, CanvasScaler, RowLayout, Sway>();
 }
 
 const ComponentType* Registry::Find(std::string_view name) const {

@@ -39,7 +39,14 @@ void NotificationFile::ClearShown() {
 }
 
 void NotificationFile::SaveSoon() {
-  if (!std::exchange(unsaved_, true)) mailbox_.Post([this] { Save(); });
+  quietFrames_ = 0;
+  if (!std::exchange(unsaved_, true)) SaveWhenQuiet();
+}
+
+void NotificationFile::SaveWhenQuiet() {
+  constexpr int kQuietFrames = 5;
+  if (++quietFrames_ > kQuietFrames) return Save();
+  mailbox_.Post([this] { SaveWhenQuiet(); });
 }
 
 void NotificationFile::Save() {

@@ -25,14 +25,16 @@ class NotificationFile : public Notifications {
     std::string title, message, channel;
   };
 
-  /// The changes of one frame are saved together.
+  /// A schedule arrives over many frames, and is saved once it has stopped changing.
   void SaveSoon();
+  void SaveWhenQuiet();
   void Save();
 
   Mailbox& mailbox_;
   std::filesystem::path file_;
   std::map<int, Scheduled> schedule_;
   bool unsaved_ = false;
+  int quietFrames_ = 0;
   bool lossLogged_ = false;
 };
 
