@@ -66,7 +66,8 @@ void GameplayPanelController::HandleClick(const Callback& action) {
 }
 
 void GameplayPanelController::OnPauseButtonClick() {
-  AfterInterstitial("setting", Pacing::Paced, IfStillInPlay([] { CanvasManager::Ins->OpenUI(UIConfig::Pause); }));
+  AfterInterstitial("setting", Pacing::Paced,
+                    IfStillInPlay([] { CanvasManager::Ins->OpenUI(UIConfig::Pause); }));
 }
 
 void GameplayPanelController::OnReplayButtonClick() {

@@ -61,7 +61,8 @@ class ScreenMonkey {
 
   Vec2 ChoosePoint() {
     std::vector<Object*> widgets = stage_.scene().root().Subtree();
-    std::erase_if(widgets, [this](Object* o) { return !o->active() || !o->Get<PressHandler>() || !go_.Reachable(*o); });
+    std::erase_if(
+        widgets, [this](Object* o) { return !o->active() || !o->Get<PressHandler>() || !go_.Reachable(*o); });
     if (widgets.empty() || random_.Chance(0.1f)) return random_.PointIn(kPlayArea);
     const Object& widget = *random_.Pick(widgets);
     return widget.ToWorld(random_.PointIn(widget.rect()));

@@ -1,25 +1,40 @@
-#include "playtest/hint.h"
+#include "platform/desktop/house_ads/house_network.h"
 #include "playtest/navigator.h"
+#include "playtest/photographer.h"
 #include "playtest/solution.h"
 #include "playtest/verbs.h"
 #include "runtime/dynamic_data_manager.h"
-#include "runtime/game_manager.h"
 #include "ui/canvas_manager.h"
 #include "ui/native_ads_controller.h"
 
 namespace fb::playtest {
 namespace {
 
+class NetworkWithoutNativeAds : public HouseNetwork {
+ public:
+  using HouseNetwork::HouseNetwork;
+  void LoadNative(const std::string&, AdLoadHandler<NativeAd>) override {}
+};
+
+StageOptions WithoutNativeAds(StageOptions options) {
+  options.prepare = [](Platform& platform) {
+    platform.secondNetwork = std::make_unique<NetworkWithoutNativeAds>(platform.mailbox);
+  };
+  return options;
+}
+
 /// One run of the game that passes every screen.
 class Tour {
  public:
-  Tour(const Job& job, std::string stem, Photographer& photographer)
-      : job_(job), stem_(std::move(stem)), photographer_(photographer), stage_(job.assets, job.stage) {}
+  /// Without `nativeAds`, only the screens that look different then are drawn.
+  Tour(const Job& job, bool nativeAds, std::string stem, Photographer& photographer)
+      : job_(job),
+        nativeAds_(nativeAds),
+        stem_(std::move(stem)),
+        photographer_(photographer),
+        stage_(job.assets, nativeAds ? job.stage : WithoutNativeAds(job.stage)) {}
 
-  /// Without `nativeAds`, only the screens that would look different are drawn.
-  void Run(bool nativeAds) {
-    nativeAds_ = nativeAds;
-    if (!nativeAds) stage_.onFrame = [this] { StopNativeAds(); };
+  void Run() {
     VisitMenus();
     VisitLevel();
     VisitOtherPopups();
@@ -66,7 +81,8 @@ class Tour {
     for (const char* popup : {UIConfig::Lose, UIConfig::ExtraLose, UIConfig::AdBreak, UIConfig::WifiPopup}) {
       Show(popup);
     }
-    Show(UIConfig::NormalAsk, {{}, std::string("Is this a question with two answers?"), std::string("Well?")});
+    Show(UIConfig::NormalAsk,
+         {{}, std::string("Is this a question with two answers?"), std::string("Well?")});
   }
 
   /// Opens a popup that the first level would never lead to.
@@ -79,28 +95,25 @@ class Tour {
 
   void Shoot(const std::string& screen, const std::string& moment = "") {
     if (!stage_.IsOpen(screen)) throw Stuck(screen + " is not open");
-    const bool hasAd = !CanvasManager::Ins->loaded().at(screen)->object().GetAll<NativeAdsController>().empty();
+    const bool hasAd =
+        !CanvasManager::Ins->loaded().at(screen)->object().GetAll<NativeAdsController>().empty();
     if (!nativeAds_ && !hasAd) return;
     SavePng(photographer_.Shoot(stage_.scene()), stem_ + screen + (nativeAds_ ? moment : "-no-ad") + ".png");
   }
 
-  void StopNativeAds() {
-    for (auto* card : CanvasManager::Ins->object().GetAll<NativeAdsController>()) card->SetEnabled(false);
-  }
-
   const Job& job_;
+  bool nativeAds_;
   std::string stem_;
   Photographer& photographer_;
   Stage stage_;
   Player player_{stage_};
   Navigator go_{player_};
-  bool nativeAds_ = true;
 };
 
 }  // namespace
 
 void ShootScreens(const Job& job, const std::string& folder, Photographer& photographer) {
-  for (bool nativeAds : {true, false}) Tour(job, folder + "/UI-", photographer).Run(nativeAds);
+  for (bool nativeAds : {true, false}) Tour(job, nativeAds, folder + "/UI-", photographer).Run();
 }
 
 }  // namespace fb::playtest

@@ -121,7 +121,8 @@ void ScrollSnapRectController::InitPageSelection() {
   if (!_showPageSelection) {
     return log::Warn("Different count of pages and selection icons - will not show page selection");
   }
-  ShowFirst(std::min(numPageIcon, _pageCount), _pageSelectionImages, *pageSelectionPrefab, *pageSelectionIcons);
+  ShowFirst(std::min(numPageIcon, _pageCount), _pageSelectionImages, *pageSelectionPrefab,
+            *pageSelectionIcons);
   for (int dot = 0; dot < std::ssize(_pageSelectionImages); ++dot) {
     _pageSelectionImages[dot]->Setup(dot + 1);
     _pageSelectionImages[dot]->ChangeState(false);

@@ -36,7 +36,9 @@ class BasePopup : public BaseScreen {
   /// Buttons stay live while an ad is pending. This makes what follows the ad lapse if one of them has
   /// dismissed the popup meanwhile.
   Callback IfStillOpen(Callback action) const;
-  Callback DismissLater(Callback action) { return IfStillOpen([this, action] { Dismiss(action); }); }
+  Callback DismissLater(Callback action) {
+    return IfStillOpen([this, action] { Dismiss(action); });
+  }
 
   /// The game stands still while any popup holds time; closing lets go.
   void HoldTime(bool hold);

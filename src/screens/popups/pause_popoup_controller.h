@@ -22,7 +22,8 @@ class PausePopoupController : public BasePopup {
   void Start() override;
 
   COMPONENT(PausePopoupController, BasePopup, homeButton, soundButton, soundIcon, soundButtonIcon,
-            vibrateButton, vibrateIcon, vibrateButtonIcon, soundSprite, vibrateSpirte, buttonSprite, closeButton)
+            vibrateButton, vibrateIcon, vibrateButtonIcon, soundSprite, vibrateSpirte, buttonSprite,
+            closeButton)
 
  private:
   void OnHomeButtonClick();

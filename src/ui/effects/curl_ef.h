@@ -4,7 +4,8 @@
 
 namespace fb {
 
-/// Curls the corner of a page: lays the fold halfway between this object and wherever the corner has been put.
+/// Curls the corner of a page: lays the fold halfway between this object and wherever the corner has been
+/// put.
 class CurlEf : public Component {
  public:
   /// The turned corner, its mask and its shadow.

@@ -6,7 +6,10 @@ namespace {
 Tween Scroll(const Component& owner, RawImage& image, Rect from, Rect to, float seconds) {
   image.uvRect = from;
   const auto set = [&image](Rect rect) { image.uvRect = rect; };
-  return owner.tween().Property(image, [from] { return from; }, set, to, seconds).Linear();
+  return owner.tween()
+      .Property(
+          image, [from] { return from; }, set, to, seconds)
+      .Linear();
 }
 
 }  // namespace
