@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "mechanics/common/held_sound.h"
 #include "runtime/base_item_controller.h"
 #include "runtime/effects/base_gameplay_effect_controller.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics.h"
 #include "runtime/win_positions/slot_positions.h"
 
 namespace fb {

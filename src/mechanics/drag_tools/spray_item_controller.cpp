@@ -1,5 +1,7 @@
 #include "mechanics/drag_tools/spray_item_controller.h"
 
+#include "engine/physics/physics.h"
+
 namespace fb {
 
 void SprayItemController::OnStartTouchItem(Vec2 pos) {

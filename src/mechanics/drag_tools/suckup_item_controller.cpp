@@ -1,5 +1,6 @@
 #include "mechanics/drag_tools/suckup_item_controller.h"
 
+#include "engine/physics/physics.h"
 #include "runtime/win_positions/win_pos_check.h"
 
 namespace fb {

@@ -1,5 +1,6 @@
 #include "mechanics/drag_tools/trim_item_controller.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "services/vibrate_manager.h"
 
