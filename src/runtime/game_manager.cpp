@@ -44,6 +44,7 @@ bool ReadRemote(RemoteEntry entry, Number& value) {
 LevelController* GameManager::level() const { return curLevel; }
 
 void GameManager::Load(int index, GameType type) {
+  CancelCalls();
   ++Data().NumLevelPlay;
   curGameType = type;
   InputController::Ins->SetIsPlaying(true);
@@ -94,10 +95,7 @@ void GameManager::OnLose() {
                              kUnderOthers);
 }
 
-void GameManager::OnReplay() {
-  CancelCalls();
-  Load(curLevelIndex, curGameType);
-}
+void GameManager::OnReplay() { Load(curLevelIndex, curGameType); }
 
 void GameManager::OnContinue() {
   if (playing() || !curLevel) return;
@@ -111,7 +109,6 @@ void GameManager::OnNextLevel() {
 }
 
 void GameManager::OnSkipLevel() {
-  CancelCalls();
   UnlockNextLevel();
   LoadOrQuit(curLevelIndex + 1, curGameType == GameType::Normal ? GameType::Normal : GameType::Extra);
 }

@@ -37,6 +37,11 @@ void GameplayPanelController::Start() {
   DynamicDataManager::Ins->OnSkipNumChange.Subscribe(this, [this] { UpdateSkipButton(); });
 }
 
+void GameplayPanelController::Update() {
+  // An ad's close button lies right over the skip button.
+  if (scene().suspended()) nextClickTime_ = scene().time().realNow + kDoubleClickTime;
+}
+
 void GameplayPanelController::StartLevel(GameType curGameType) {
   ShowButtons(true, curGameType != GameType::Challenge);
   ResetWinText();

@@ -24,6 +24,7 @@ class GameplayPanelController : public BaseScreen {
   void UpdateSkipButton();
 
   void Start() override;
+  void Update() override;
 
   COMPONENT(GameplayPanelController, BaseScreen, pauseButton, replayButton, hintButton, hintNumText, hintNum,
             hintAdsIcon, skipButton, skipNumText, skipNum, skipAdsIcon, winText, winTextMoveTime,

@@ -34,6 +34,8 @@ class GameTest : public testing::Test {
 
   /// Starts the game anew.
   Player& Launch(const StageOptions& options = {});
+  /// The same, on assets that must last until Quit.
+  Player& Launch(Assets& assets, const StageOptions& options);
   /// The same, with changes to main.yaml.
   Player& LaunchEdited(const Edits& edits, const StageOptions& options = {});
   /// Ends the game before the test does.
@@ -46,8 +48,6 @@ class GameTest : public testing::Test {
   Stage& stage() { return *stage_; }
 
  private:
-  Player& Launch(Assets& assets, const StageOptions& options);
-
   std::unique_ptr<Assets> ownAssets_;
   std::optional<Stage> stage_;
   std::optional<Player> player_;

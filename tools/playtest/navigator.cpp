@@ -72,10 +72,6 @@ void Navigator::SlideToPlay() {
 
 bool Navigator::InAd() const { return stage_.scene().suspended(); }
 
-void Navigator::WatchAd() { Click(player_.Find("ad-screen/ad-claim")); }
-
-void Navigator::CloseAd() { Click(player_.Find("ad-screen/ad-close")); }
-
 void Navigator::ReturnToLevelSelect() {
   for (int step = 0; step < kMostSteps; ++step) {
     Settle();
@@ -86,7 +82,7 @@ void Navigator::ReturnToLevelSelect() {
 }
 
 void Navigator::TakeStepTowardLevelSelect() {
-  if (InAd()) return CloseAd();
+  if (InAd()) return Click(player_.Find("ad-close"));
   if (stage_.IsOpen(UIConfig::Home)) return SlideToPlay();
   for (const auto& [screen, button] : kWaysBack) {
     if (stage_.IsOpen(screen) && Reachable(Find(screen, button))) return Click(Find(screen, button));

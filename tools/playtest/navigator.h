@@ -28,9 +28,6 @@ class Navigator {
   void SlideToPlay();
   /// A full-screen ad is showing.
   bool InAd() const;
-  /// Watches it to its end, or else closes it at once.
-  void WatchAd();
-  void CloseAd();
   /// Makes for the main level select from wherever the game is. Throws Stuck at a dead end.
   void ReturnToLevelSelect();
 
