@@ -49,16 +49,19 @@ class TileBoard : public BaseItemController {
   void OnDragItem(Vec2) override {}
 
   void Validate(Checker& check) const override {
-    const bool sized = levelSize.x > 0 && levelSize.y > 0 && int64_t{levelSize.x} * levelSize.y == std::ssize(level);
+    const bool sized =
+        levelSize.x > 0 && levelSize.y > 0 && int64_t{levelSize.x} * levelSize.y == std::ssize(level);
     check.That(sized, level, "needs one entry for each cell of levelSize");
     const auto hasPrototype = [this](Type type) {
       const size_t index = static_cast<size_t>(type);
       return index < itemPrefab.size() && itemPrefab[index]->itemType == type;
     };
-    check.That(std::ranges::all_of(level, hasPrototype), itemPrefab, "must hold each type's tile at its place");
+    check.That(std::ranges::all_of(level, hasPrototype), itemPrefab,
+               "must hold each type's tile at its place");
   }
 
-  COMPONENT(TileBoard, BaseItemController, itemPrefab, level, levelSize, itemParent, boardOriginPos, boardPosOffset)
+  COMPONENT(TileBoard, BaseItemController, itemPrefab, level, levelSize, itemParent, boardOriginPos,
+            boardPosOffset)
 
  protected:
   /// Lays the tiles out, inside a ring of that many empty cells.

@@ -17,8 +17,12 @@ class MapBoard : public Component {
 
   Vec2 GetCanvasPosFromPos(Vec2 pos) const { return CanvasGrid{mapStartPos, mapOffset}.PositionOf(pos); }
   /// May lie off the board.
-  Vec2i GetPosFromCanvasPos(Vec2 canvasPos) const { return CanvasGrid{mapStartPos, mapOffset}.CellAt(canvasPos); }
-  bool OnBoard(Vec2i cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < mapSize.x && cell.y < mapSize.y; }
+  Vec2i GetPosFromCanvasPos(Vec2 canvasPos) const {
+    return CanvasGrid{mapStartPos, mapOffset}.CellAt(canvasPos);
+  }
+  bool OnBoard(Vec2i cell) const {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < mapSize.x && cell.y < mapSize.y;
+  }
 
   void Validate(Checker& check) const override {
     check.That(IsBoardSize(mapSize), mapSize, "must be from 1 to 100");

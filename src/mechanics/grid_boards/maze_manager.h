@@ -22,7 +22,8 @@ class MazeObjectController : public Component {
   COMPONENT(MazeObjectController, Component, ObjectPos, ObjectType, activeObject)
 };
 
-/// A swipe slides the piece until something stops it. Solved when it leaves from a win cell in the exit's direction.
+/// A swipe slides the piece until something stops it. Solved when it leaves from a win cell in the exit's
+/// direction.
 class MazeManager : public BaseItemController {
  public:
   using MaskTileType = maze::Tile;
@@ -41,7 +42,9 @@ class MazeManager : public BaseItemController {
   void Restart();
   void MovePlayer(MoveWay way);
   bool CheckIsWinPos() const { return std::ranges::count(winPos, curPlayerPos) > 0; }
-  Vec2 GetCanvasPosFromMazePos(Vec2i cell) const { return CanvasGrid{mazeOriginPos, mazePosOffset}.PositionOf(cell); }
+  Vec2 GetCanvasPosFromMazePos(Vec2i cell) const {
+    return CanvasGrid{mazeOriginPos, mazePosOffset}.PositionOf(cell);
+  }
   /// By type too, since a box may stand over a hole.
   MazeObjectController* GetObjectFromMazePos(Vec2i cell, MaskTileType type) const;
 
@@ -51,8 +54,8 @@ class MazeManager : public BaseItemController {
   void Validate(Checker& check) const override;
   void Start() override { Restart(); }
 
-  COMPONENT(MazeManager, BaseItemController, xSize, ySize, winPos, winMove, mazeObjects, player, playerStartPos,
-            mazeOriginPos, mazePosOffset, winTargetPos, moveSFX)
+  COMPONENT(MazeManager, BaseItemController, xSize, ySize, winPos, winMove, mazeObjects, player,
+            playerStartPos, mazeOriginPos, mazePosOffset, winTargetPos, moveSFX)
 
  private:
   void Push(Vec2i from, Vec2i to, float seconds);

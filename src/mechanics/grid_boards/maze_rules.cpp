@@ -8,7 +8,8 @@ Slide SlideFrom(const Grid<Tile>& maze, Vec2i from, Vec2i step) {
   const Vec2i stop = last + step, beyond = stop + step;
   if (!maze.Contains(stop)) return {last, Tile::Empty};
 
-  const bool pushes = maze[stop] == Tile::Box && last == from && maze.Contains(beyond) && maze[beyond] != Tile::Rock;
+  const bool pushes =
+      maze[stop] == Tile::Box && last == from && maze.Contains(beyond) && maze[beyond] != Tile::Rock;
   return pushes || maze[stop] == Tile::Hole ? Slide{stop, maze[stop]} : Slide{last, Tile::Empty};
 }
 

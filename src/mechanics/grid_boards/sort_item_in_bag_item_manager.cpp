@@ -47,7 +47,8 @@ void SortItemInBagItemController::Validate(Checker& check) const {
 
 bool SortItemInBagItemManager::OnItemDrop(SortItemInBagItemController& item, Vec2 canvasPos,
                                           const std::vector<Vec2>& objectSize) {
-  const std::vector<Vec2i> cells = CellsOf(objectSize, GetPosFromCanvasPos(canvasPos + objectSize.front() * mapOffset));
+  const std::vector<Vec2i> cells =
+      CellsOf(objectSize, GetPosFromCanvasPos(canvasPos + objectSize.front() * mapOffset));
   Vec2 sum{0};
   for (Vec2i cell : cells) {
     log::Debug("TemPos ({}, {})", cell.x, cell.y);

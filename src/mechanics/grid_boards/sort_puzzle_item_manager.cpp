@@ -22,12 +22,16 @@ void SortPuzzleItemManager::OnItemClick(SortPuzzleItemController& item, Vec2i it
 void SortPuzzleItemManager::Validate(Checker& check) const {
   MapBoard::Validate(check);
   check.SameLength(items, itemStartPos);
-  const auto alone = [this](Vec2i cell) { return cell != startHolePos && std::ranges::count(itemStartPos, cell) == 1; };
-  check.That(std::ranges::all_of(itemStartPos, alone), itemStartPos, "must differ from each other and from the hole");
+  const auto alone = [this](Vec2i cell) {
+    return cell != startHolePos && std::ranges::count(itemStartPos, cell) == 1;
+  };
+  check.That(std::ranges::all_of(itemStartPos, alone), itemStartPos,
+             "must differ from each other and from the hole");
 }
 
 void SortPuzzleItemManager::Start() {
-  for (size_t i = 0; i < items.size(); ++i) items[i]->SetPos(itemStartPos[i], GetCanvasPosFromPos(itemStartPos[i]));
+  for (size_t i = 0; i < items.size(); ++i)
+    items[i]->SetPos(itemStartPos[i], GetCanvasPosFromPos(itemStartPos[i]));
   curHolePos = startHolePos;
 }
 

@@ -22,11 +22,13 @@ std::vector<Vec2i> TouchDestroyItemManager::GroupAt(Vec2i pos, ItemType type) co
   return group;
 }
 
-void TouchDestroyItemManager::CheckDestroy(Vec2i pos, ItemType curCheckType, std::vector<Vec2i>& group) const {
+void TouchDestroyItemManager::CheckDestroy(Vec2i pos, ItemType curCheckType,
+                                           std::vector<Vec2i>& group) const {
   if (!levelItems.Contains(pos) || !levelItems[pos] || levelItems[pos]->itemType != curCheckType) return;
   if (std::ranges::count(group, pos) > 0) return;
   group.push_back(pos);
-  for (Vec2i step : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)}) CheckDestroy(pos + step, curCheckType, group);
+  for (Vec2i step : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)})
+    CheckDestroy(pos + step, curCheckType, group);
 }
 
 Routine TouchDestroyItemManager::DestroyItemIE(std::vector<Vec2i> destroyItem) {

@@ -37,9 +37,10 @@ void UnblockItemController::OnEndTouchItem() {
   isCheck = manager->OnItemEndTouch(*this, object().anchoredPosition()) && isRight;
   if (!isCheck) return;
   InputController::Ins->SetIsPlaying(false);
-  tween().AnchoredMove(object(), object().anchoredPosition() + manager->WinMoveExtra, 0.5f).Linear().OnComplete([this] {
-    DraggableItem::OnEndTouchItem();
-  });
+  tween()
+      .AnchoredMove(object(), object().anchoredPosition() + manager->WinMoveExtra, 0.5f)
+      .Linear()
+      .OnComplete([this] { DraggableItem::OnEndTouchItem(); });
 }
 
 void UnblockItemController::Validate(Checker& check) const {

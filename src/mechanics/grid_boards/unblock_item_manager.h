@@ -54,7 +54,9 @@ class UnblockItemManager : public MapBoard {
 
  private:
   /// From a block's first cell to its centre, in cells.
-  static Vec2 ToCenter(const UnblockItemController& item) { return Vec2(item.step()) * ((item.type - 1) / 2.f); }
+  static Vec2 ToCenter(const UnblockItemController& item) {
+    return Vec2(item.step()) * ((item.type - 1) / 2.f);
+  }
   Vec2 CenterAt(const UnblockItemController& item, Vec2i first) const;
   void Mark(const UnblockItemController& item, bool occupied);
   void Place(UnblockItemController& item, Vec2i first);

@@ -4,7 +4,8 @@
 
 #include "mechanics/common/grid.h"
 
-/// Paths between two cells through empty ones. Each search gives the ends and corners from `a` to `b`, or nothing.
+/// Paths between two cells through empty ones. Each search gives the ends and corners from `a` to `b`, or
+/// nothing.
 namespace fb::connect {
 
 using Occupied = Grid<bool>;

@@ -88,6 +88,8 @@ void ItemHolderControlller::PassItem(const Tiles& passItems) {
   });
 }
 
-void ItemHolderControlller::ShowCount(int kind) { collectText[kind]->text = "x" + std::to_string(curNumNeed[kind]); }
+void ItemHolderControlller::ShowCount(int kind) {
+  collectText[kind]->text = "x" + std::to_string(curNumNeed[kind]);
+}
 
 }  // namespace fb

@@ -65,7 +65,8 @@ void MahjongItemManager::SetupMapData(const mahjong::Layout& layout) {
 
 void MahjongItemManager::CreateMap(const mahjong::Layout& layout) {
   for (const mahjong::Place& place : layout) {
-    tiles.emplace_back(&CopyOf(*prefab, object()))->Setup(place, GetWorldPosFromMapPos(place.position), *this);
+    tiles.emplace_back(&CopyOf(*prefab, object()))
+        ->Setup(place, GetWorldPosFromMapPos(place.position), *this);
   }
   const auto tilesAt = [this](const std::vector<int>& indexes) {
     MahjongItemController::Tiles found;
@@ -124,7 +125,8 @@ void MahjongItemController::SetState(MahjongItemState newState) {
   tileSelectIcon->object().SetShown(state == Selected);
   if (state != Clear) return;
   tween().Scale(object(), 0, 0.3f).Linear();
-  if (Collider* own = Get<Collider>()) own->SetEnabled(false);  // or it would take taps meant for those under it
+  if (Collider* own = Get<Collider>())
+    own->SetEnabled(false);  // or it would take taps meant for those under it
   for (MahjongItemController* under : underTile) under->CheckUnlock();
 }
 

@@ -21,8 +21,8 @@ using Pairs = std::vector<std::pair<int, int>>;
 std::vector<int> TilesAbove(const Layout& layout, int tile);
 std::vector<int> TilesUnder(const Layout& layout, int tile);
 
-/// All the tiles in pairs, in an order in which they can be taken. A deal that is left with one lone free tile
-/// is tried again; none if that keeps happening.
+/// All the tiles in pairs, in an order in which they can be taken. A deal that is left with one lone free
+/// tile is tried again; none if that keeps happening.
 std::optional<Pairs> Deal(const Layout& layout, Random& random);
 
 }  // namespace fb::mahjong

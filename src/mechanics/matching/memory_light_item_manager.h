@@ -25,7 +25,8 @@ class MemoryLightItemController : public BaseItemController {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2) override {}
 
-  COMPONENT(MemoryLightItemController, BaseItemController, rightState, wrongState, offState, manager, showTime)
+  COMPONENT(MemoryLightItemController, BaseItemController, rightState, wrongState, offState, manager,
+            showTime)
 
  private:
   int stepId = kNoStep;

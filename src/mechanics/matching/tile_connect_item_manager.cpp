@@ -13,7 +13,8 @@ void TileConnectItemManager::OnItemSelect(TileConnectItemController& item) {
   if (selected) selected->OnDeselect();
   if (selected == &item) {
     curSelectItem = nullptr;
-  } else if (selected && selected->itemType == item.itemType && CheckCanConnect(selected->CurPos(), item.CurPos())) {
+  } else if (selected && selected->itemType == item.itemType &&
+             CheckCanConnect(selected->CurPos(), item.CurPos())) {
     isAnimRuning = true;
     DrawLine();
     selected->OnCollect();

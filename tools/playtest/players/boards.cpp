@@ -11,6 +11,9 @@
 namespace fb::playtest {
 namespace {
 
+int KindOf(const MahjongItemController* tile) { return tile->TileType(); }
+int KindOf(const TileConnectItemController* tile) { return static_cast<int>(tile->itemType); }
+
 /// Searches for an order in which all the tiles can be taken in pairs, and taps them in it.
 template <class Tile>
 class PairPlanner {
@@ -32,17 +35,29 @@ class PairPlanner {
   bool Plan(const Left& left) {
     if (left.empty()) return true;
     if (!tried_.insert(left).second) return false;
-    for (auto a = left.rbegin(); a != left.rend(); ++a) {  // from the top of a pile
-      for (auto b = a + 1; b != left.rend(); ++b) {
-        if (!canTake_(**a, **b, left)) continue;
-        Left rest = left;
-        std::erase_if(rest, [&](Tile* tile) { return tile == *a || tile == *b; });
-        if (!Plan(rest)) continue;
-        order_.insert(order_.begin(), {*a, *b});
-        return true;
-      }
+    for (const auto& [a, b] : Choices(left)) {
+      Left rest = left;
+      std::erase(rest, a);
+      std::erase(rest, b);
+      if (!Plan(rest)) continue;
+      order_.insert(order_.begin(), {a, b});
+      return true;
     }
     return false;
+  }
+
+  /// Taking the last two of a kind can do no harm, so then there is nothing else to try.
+  std::vector<std::pair<Tile*, Tile*>> Choices(const Left& left) const {
+    std::vector<std::pair<Tile*, Tile*>> pairs;
+    for (auto a = left.rbegin(); a != left.rend(); ++a) {
+      for (auto b = a + 1; b != left.rend(); ++b) {
+        if (KindOf(*a) != KindOf(*b) || !canTake_(**a, **b, left)) continue;
+        if (std::ranges::count(left, KindOf(*a), [](Tile* tile) { return KindOf(tile); }) == 2)
+          return {{*a, *b}};
+        pairs.emplace_back(*a, *b);
+      }
+    }
+    return pairs;
   }
 
   CanTake canTake_;
@@ -56,8 +71,7 @@ STRATEGY(Mahjong) {
   using Tile = MahjongItemController;
   const auto canTake = [](Tile& a, Tile& b, const std::vector<Tile*>& left) {
     const auto isLeft = [&](Tile* tile) { return std::ranges::count(left, tile) > 0; };
-    return a.TileType() == b.TileType() && std::ranges::none_of(a.GetAboveTiles(), isLeft) &&
-           std::ranges::none_of(b.GetAboveTiles(), isLeft);
+    return std::ranges::none_of(a.GetAboveTiles(), isLeft) && std::ranges::none_of(b.GetAboveTiles(), isLeft);
   };
   PairPlanner<Tile>(canTake).Play(player, 0.3f);
 }
@@ -66,7 +80,6 @@ STRATEGY(TileConnect) {
   using Tile = TileConnectItemController;
   const Vec2i size = player.First<TileConnectItemManager>().tiles().size();
   const auto canTake = [size](Tile& a, Tile& b, const std::vector<Tile*>& left) {
-    if (a.itemType != b.itemType) return false;
     connect::Occupied board(size);
     for (const Tile* tile : left) board[tile->CurPos()] = true;
     return !connect::FindPath(board, a.CurPos(), b.CurPos()).empty();
@@ -101,7 +114,8 @@ STRATEGY(TripleTray) {
   };
   for (;;) {
     std::vector<CollectItemController*> open = player.All<CollectItemController>();
-    std::erase_if(open, [](auto* tile) { return InputController::Ins->ItemAt(Player::At(tile->object())) != tile; });
+    std::erase_if(
+        open, [](auto* tile) { return InputController::Ins->ItemAt(Player::At(tile->object())) != tile; });
     if (open.empty()) return;
     player.Tap(std::ranges::max(open, {}, inTray)->object());
     player.WaitUntil([&] { return !tray.busy(); }, "the tray to settle");
