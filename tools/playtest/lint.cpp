@@ -60,8 +60,8 @@ bool Lint(const Job& job) {
       Solution(job.assets, level);
     });
   }
-  if (job.everything) {
-    FindStrayLevels(job, faults);
+  if (job.everything) FindStrayLevels(job, faults);
+  if (job.screens) {
     TemplateBuilder::Check(scene, "main.yaml", faults);
     for (const char* folder : {"UI", "ads", "effects", "scenery", "widgets"}) {
       for (const std::string& file : WholeTemplates(job.assets, folder, reader)) {
