@@ -221,6 +221,7 @@ void GameManager::ArmAdBreak() {
 }
 
 void GameManager::ShowAdBreak() {
+  if (!playing()) return;  // the level ended under the last break, whose closing armed this one
   CanvasManager::Ins->OpenUI(UIConfig::AdBreak, {Callback(WhileAlive([this] { ArmAdBreak(); }))});
 }
 

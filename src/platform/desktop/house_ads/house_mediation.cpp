@@ -1,5 +1,6 @@
 #include "platform/desktop/house_ads/house_mediation.h"
 
+#include "engine/log.h"
 #include "platform/desktop/house_ads/house_ad_views.h"
 
 namespace fb {
@@ -38,6 +39,12 @@ void HouseMediation::Initialize(const std::string& /*sdkKey*/) {
     initialized_ = true;
     onReady.Raise();
   });
+}
+
+void HouseMediation::ShowDebugger() {
+  for (const auto& [id, unit] : units_) {
+    log::Info("{} ({}): {}", id, Facts(unit.format).name, unit.ready ? "loaded" : "empty");
+  }
 }
 
 void HouseMediation::Load(AdFormat format, const std::string& unitId) {

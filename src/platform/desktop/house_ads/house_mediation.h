@@ -21,6 +21,8 @@ class HouseMediation : public AdMediation, public Trackable {
   std::string CountryCode() const override { return "ZZ"; }  // unknown
   /// The banner strip is a phone's, whatever the window's shape.
   bool IsTablet() const override { return false; }
+  /// Writes the state of each unit to the log.
+  void ShowDebugger() override;
 
   void Load(AdFormat format, const std::string& unitId) override;
   bool IsReady(const std::string& unitId) const override;
