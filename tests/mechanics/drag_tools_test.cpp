@@ -1,7 +1,8 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/render/image.h"
 #include "mechanics/drag_tools/clean_item_manager.h"
 #include "mechanics/drag_tools/delete_item_controller.h"
-#include "runtime/win_positions/slot_positions.h"
+#include "playtest/photographer.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -70,6 +71,24 @@ TEST_F(DragToolsTest, AFingerGoesOnDrawingAfterAnotherHasLifted) {
   player.Move(Canvas(200, -200));
   player.Release();
   EXPECT_TRUE(player.won());
+}
+
+TEST_F(DragToolsTest, AStrokeUncoversThePictureOnlyWhereItWent) {
+  playtest::Photographer photographer;
+  for (const auto& [level, tool] : {std::pair("scratch-card", "coin"), std::pair("steamy-window", "cloth")}) {
+    Player& player = PlayLevel(level);
+    const Bitmap before = photographer.Shoot(stage().scene());
+    player.Drag(player.At(tool), Canvas(170, 100));
+    player.Wait(1);
+    const Bitmap after = photographer.Shoot(stage().scene());
+
+    const auto blueChange = [&](int x, int y) {
+      const int blue = 4 * ((after.size.y / 2 - y) * after.size.x + after.size.x / 2 + x) + 2;
+      return std::abs(after.rgba[blue] - before.rgba[blue]);
+    };
+    EXPECT_GT(blueChange(170, -90), 40) << level;
+    EXPECT_EQ(blueChange(-170, -90), 0) << level;
+  }
 }
 
 TEST_F(DragToolsTest, TheEraserFadesATargetFromItsSecondFrameOnIt) {
