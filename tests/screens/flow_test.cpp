@@ -129,6 +129,7 @@ TEST_F(FlowTest, AnotherTryIsFreeAtFirstAndLaterCostsAWholeAd) {
   EXPECT_THAT(Started(), ElementsAre("Normal 1", "Normal 1", "Normal 2", "Normal 2"));
 
   GameManager::Ins->OnLose();
+  player->Wait(2);
   go->Click(UI::Lose, "give-up");
   CloseAd();
   EXPECT_THAT(Asked("interstitial"), ElementsAre("lose_no_thanks"));

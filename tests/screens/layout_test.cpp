@@ -1,5 +1,6 @@
 #include "engine/widgets/pointers.h"
 #include "screens/screens_fixture.h"
+#include "ui/native_ads_controller.h"
 
 namespace fb {
 namespace {
@@ -19,8 +20,9 @@ class LayoutTest : public ScreensTest {
     const Rect aboveBanner = Rect::FromCorners({-half.x, 100 - half.y}, half);
     std::vector<Rect> others;
     for (const Object* widget : CanvasManager::Ins->loaded().at(screen)->object().Subtree()) {
-      const bool isAd = widget->name == "ad-content";
-      if (!widget->active() || !(isAd || widget->Get<PressHandler>())) continue;
+      const bool isAd = widget->Get<NativeAdsController>();
+      const bool isControl = widget->Get<PressHandler>() && !widget->GetInParents<NativeAdsController>();
+      if (!widget->active() || !(isAd || isControl)) continue;
       SCOPED_TRACE(screen + "/" + widget->name);
       const Rect bounds = Bounds(*widget);
       EXPECT_TRUE(aboveBanner.Contains(bounds.min()) && aboveBanner.Contains(bounds.max()));

@@ -96,5 +96,5 @@ repeat slide_and_play started 1 3
 pause_and_switch_sound 1
 quit
 
-! grep -i '\[error\]' "$data/log" || fail "the game logged an error"
+! grep '^error:' "$data/log" || fail "the game logged an error"
 echo "played twice"

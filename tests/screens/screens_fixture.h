@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "playtest/navigator.h"
 #include "runtime/dynamic_data_manager.h"

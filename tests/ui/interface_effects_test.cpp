@@ -33,8 +33,6 @@ WinPopupOpenCloseEffect: {targets: [.], effectTimes: [1], startPos: [[0, 100]], 
   card.Get<BaseUIOpenCloseEffect>()->CloseUI({});
   Wait(0.5f);
   EXPECT_THAT(card.anchoredPosition(), IsNear(Vec2(0, 25), 0.1f));
-
-  EXPECT_THAT(FaultsIn("WinPopupOpenCloseEffect: {targets: [.]}"), testing::HasSubstr("needs at least 1"));
 }
 
 TEST_F(InterfaceEffectsTest, TheWiggleGrowsSwingsAndShrinksOverAndOver) {

@@ -97,6 +97,7 @@ bool Navigator::AnyPopupMoving() const {
 void Navigator::Settle() {
   stage_.Wait(0.5f);  // for an ad's answer, and so that the next click is no double click
   stage_.WaitUntil([this] { return InAd() || !AnyPopupMoving(); }, "the popups to come to rest");
+  stage_.Step(2);  // for what their actions have begun
 }
 
 }  // namespace fb::playtest

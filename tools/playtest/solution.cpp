@@ -194,11 +194,12 @@ Solution::Solution(Assets& assets, const Level& level) {
 void Solution::Play(Player& player, const HintMarks& marks) const {
   Stage& stage = player.stage();
   const double start = stage.scene().time().realNow;
+  const size_t earlierGestures = player.gestures().size();  // on the screens that led here
   const Callback watcher = stage.onFrame;
   stage.onFrame = [&] {
     if (player.lost()) throw Stuck("the level was lost");
     if (stage.scene().time().realNow > start + kLongestPlay) throw Stuck("it takes too long");
-    if (!player.gestures().empty() && !kPlayArea.Contains(player.gestures().back().front())) {
+    if (player.gestures().size() > earlierGestures && !kPlayArea.Contains(player.gestures().back().front())) {
       throw Stuck("a touch began outside the play area");
     }
     Call(watcher);
