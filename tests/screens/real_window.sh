@@ -86,7 +86,8 @@ repeat slide_and_play started 0 1
 repeat lay_out_picnic is_stored TopLevel 1
 repeat "click 0 -200" started 1 1  # Next
 pause_and_switch_sound 0
-repeat "click -186 -166" logged '"placement":"home"'
+click -186 -166  # Home
+expect logged '"placement":"home"'
 repeat play started 1 2
 quit
 

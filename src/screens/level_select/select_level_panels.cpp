@@ -44,7 +44,7 @@ void BaseSelectLevelPanel::UpdateScroll(bool setStartPage) {
 }
 
 void BaseSelectLevelPanel::OnLevelButtonClick(int index) {
-  if (index <= Progress()) return AfterOfflineNotice(WhileAlive([=, this] { Play(index, line()); }));
+  if (index <= Progress()) return AfterOfflineNotice(WhileAlive([=, this] { Play(index); }));
   const auto unlock = [this] {
     UnlockMore();
     UpdateScroll(true);
@@ -52,8 +52,12 @@ void BaseSelectLevelPanel::OnLevelButtonClick(int index) {
   AfterAcceptedOffer(UnlockOffer(), WhileAlive(unlock));
 }
 
-void BaseSelectLevelPanel::Play(int index, GameType type) {
-  GameManager::Ins->Load(index, type);
+void BaseSelectLevelPanel::Play(int index) {
+  GameManager::Ins->Load(index, line());
+  EnterLevel();
+}
+
+void BaseSelectLevelPanel::EnterLevel() {
   if (AdManager::Ins) AdManager::Ins->ShowBanner(false, kLevelBanner);
   SwitchTo(UIConfig::Gameplay);
 }
@@ -80,7 +84,12 @@ RewardOffer SelectLevelPanelController::UnlockOffer() const {
 void SelectLevelPanelController::UnlockMore() { Data().SetCurTopLevel(Progress() + 3); }
 
 void SelectLevelPanelController::OnPlayButtonClick() {
-  Play(std::min(Progress(), Data().TotalLevelNum() - 1), GameType::Normal);
+  Play(std::min(Progress(), Data().TotalLevelNum() - 1));
+}
+
+void SelectLevelPanelController::OnChallengeButtonClick() {
+  GameManager::Ins->StartPlayChallenge();
+  EnterLevel();
 }
 
 void SelectLevelPanelController::OnExtraButtonClick() { SwitchTo(UIConfig::SelectLevelExtra); }

@@ -29,7 +29,9 @@ class BaseSelectLevelPanel : public BaseScreen {
   virtual RewardOffer UnlockOffer() const = 0;
   virtual void UnlockMore() = 0;
 
-  void Play(int index, GameType type);
+  void Play(int index);
+  /// Makes way for the level that has just been loaded.
+  void EnterLevel();
   void SwitchTo(const char* screen);
 };
 
@@ -48,7 +50,7 @@ class SelectLevelPanelController : public BaseSelectLevelPanel {
   void UnlockMore() override;
 
   void OnPlayButtonClick();
-  void OnChallengeButtonClick() { Play(0, GameType::Challenge); }
+  void OnChallengeButtonClick();
   void OnExtraButtonClick();
 };
 
