@@ -17,21 +17,29 @@ struct Crossing {
   float along;  ///< 0 at the start of the segment and 1 at its end
 };
 
-/// Fills `points` with the corners and the crossings between them; gives the crossings in the line's order.
-std::vector<Crossing> FindCrossings(std::span<const Vec2> polygon, Vec2 a, Vec2 b, Polygon& points) {
+/// The crossings towards the line's right and those towards its left, each in the line's order. The line is
+/// inside the polygon between the two that have the same index.
+using Crossings = std::array<std::vector<Crossing>, 2>;
+
+/// Fills `points` with the corners and the crossings between them.
+Crossings FindCrossings(std::span<const Vec2> polygon, Vec2 a, Vec2 b, Polygon& points) {
   const Vec2 line = b - a;
-  std::vector<Crossing> crossings;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-    const float fromSide = Cross(line, from - a), toSide = Cross(line, to - a);
-    points.push_back(from);
-    // A corner on the line counts as lying to its right, so crossings always come in pairs.
-    if ((fromSide > 0) == (toSide > 0)) continue;
-    const Vec2 point = mix(from, to, fromSide / (fromSide - toSide));
-    crossings.push_back({static_cast<int>(points.size()), dot(point - a, line) / dot(line, line)});
+  const size_t count = polygon.size();
+  const auto side = [&](size_t i) { return Cross(line, polygon[i % count] - a); };
+  // A corner that just touches the line counts as reaching over it, so that the tip of a notch parts pieces.
+  const auto isLeft = [&](size_t i) {
+    return side(i) > 0 || (side(i) == 0 && side(i + count - 1) < 0 && side(i + 1) < 0);
+  };
+  Crossings crossings;
+  for (size_t i = 0; i < count; ++i) {
+    points.push_back(polygon[i]);
+    if (isLeft(i) == isLeft(i + 1)) continue;
+    const Vec2 point = mix(polygon[i], polygon[(i + 1) % count], side(i) / (side(i) - side(i + 1)));
+    const float along = dot(point - a, line) / dot(line, line);
+    crossings[isLeft(i + 1)].push_back({static_cast<int>(points.size()), along});
     points.push_back(point);
   }
-  std::ranges::stable_sort(crossings, {}, &Crossing::along);
+  for (std::vector<Crossing>& oneWay : crossings) std::ranges::sort(oneWay, {}, &Crossing::along);
   return crossings;
 }
 
@@ -57,19 +65,18 @@ std::array<Ring, 2> SplitRing(const Ring& ring, int from, int to) {
 
 std::vector<Polygon> CutPolygon(std::span<const Vec2> polygon, Vec2 a, Vec2 b) {
   Polygon points;
-  const std::vector<Crossing> crossings = FindCrossings(polygon, a, b, points);
+  const auto [rightwards, leftwards] = FindCrossings(polygon, a, b, points);
   const auto substantial = [&, least = std::abs(SignedArea(polygon)) * kSmallestPiece](const Ring& ring) {
     return std::abs(SignedArea(OutlineOf(ring, points))) > least;
   };
 
   std::vector<Ring> rings{Ring(points.size())};
   std::iota(rings[0].begin(), rings[0].end(), 0);
-  // The line is inside the polygon from each even crossing to the next.
-  for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-    const Crossing in = crossings[i], out = crossings[i + 1];
-    if (in.along < 0 || out.along > 1) continue;
+  for (size_t i = 0; i < rightwards.size(); ++i) {
+    const Crossing from = rightwards[i], to = leftwards[i];
+    if (std::min(from.along, to.along) < 0 || std::max(from.along, to.along) > 1) continue;
     for (Ring& ring : rings) {
-      const std::array<Ring, 2> halves = SplitRing(ring, in.point, out.point);
+      const std::array<Ring, 2> halves = SplitRing(ring, from.point, to.point);
       if (!std::ranges::all_of(halves, substantial)) continue;
       ring = halves[0];
       rings.push_back(halves[1]);

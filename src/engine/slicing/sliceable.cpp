@@ -8,7 +8,7 @@
 namespace fb {
 namespace {
 
-/// The share of its remaining way that a piece drifts in a second.
+/// How quickly a piece closes the rest of its way, a second.
 constexpr float kDriftRate = 18;
 
 }  // namespace

@@ -51,6 +51,10 @@ std::vector<ColorSortItemController::Portion> ColorSortItemController::portions(
   return all;
 }
 
+bool ColorSortItemController::spilling() const {
+  return object().angle() != 0 && waveEffect->object().shown() && manager->lineEffect->enabled();
+}
+
 void ColorSortItemController::RemoveColor(int numDown) {
   for (int i = 0; i < numDown; ++i) tileColors.at(curTopColor--)->TurnOnOff(false);
 }

@@ -48,6 +48,8 @@ class ColorSortItemController : public BaseItemController {
   color_sort::Tiles tiles() const;
   /// What is to be seen in it now, bottom first.
   std::vector<Portion> portions() const;
+  /// Liquid is running out over the lip.
+  bool spilling() const;
 
   bool CanSelect() const { return curTopColor >= 0; }
   ColorType GetTopColorType() const { return tileColors.at(curTopColor)->Type(); }

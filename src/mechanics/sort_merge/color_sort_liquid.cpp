@@ -5,6 +5,8 @@
 namespace fb {
 namespace {
 
+constexpr float kRunnelDepth = 12;  ///< canvas units
+
 Polygon Below(const Polygon& vessel, float height) { return ClipPolygon(vessel, {0, height}, {0, -1}); }
 
 }  // namespace
@@ -34,6 +36,10 @@ void ColorSortLiquid::Draw(Painter& painter) const {
     heights.push_back(FillHeight(vessel, area));
   }
 
+  if (tube->spilling()) {
+    const Polygon dry = ClipPolygon(vessel, {0, heights.back() - 2}, {0, 1});
+    painter.FillPolygon(AlongLowerWall(dry), tube->waveEffect->color);
+  }
   // From the top down, each reaching a little under the next, which leaves no seam.
   for (int i = portions.size() - 1; i >= 0; --i) {
     const Polygon layer = ClipPolygon(Below(vessel, heights[i + 1]), {0, heights[i] - 2}, {0, 1});
@@ -50,6 +56,11 @@ Polygon ColorSortLiquid::Vessel(float pixelsPerUnit) const {
   Polygon vessel = Below(RoundedRect(capsule, inside.width / 2, pixelsPerUnit), inside.max().y);
   for (Vec2& point : vessel) point = Rotated(point, object().angle());
   return vessel;
+}
+
+Polygon ColorSortLiquid::AlongLowerWall(const Polygon& part) const {
+  const Vec2 across = object().right(), down = across.y < 0 ? across : -across;
+  return ClipPolygon(part, down * (object().size().x / 2 - kRunnelDepth), down);
 }
 
 void ColorSortLiquid::DrawMark(Painter& painter, ColorType type, const Polygon& vessel, Vec2 heights) const {

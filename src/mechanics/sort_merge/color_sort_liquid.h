@@ -26,6 +26,8 @@ class ColorSortLiquid : public Graphic {
  private:
   /// The inside of the glass as it is tilted now, round the pivot, in upright axes.
   Polygon Vessel(float pixelsPerUnit) const;
+  /// The strip in which liquid runs from its surface to the lip.
+  Polygon AlongLowerWall(const Polygon& part) const;
   void DrawMark(Painter& painter, ColorType type, const Polygon& vessel, Vec2 heights) const;
 };
 
