@@ -182,6 +182,8 @@ Solution::Solution(Assets& assets, const Level& level) {
       item.Fail("expected one step");
     } else if (const Node* rule = item.Find("rule")) {
       rule_ = rule->AsScalar();
+    } else if (const Node* marks = item.Find("marks")) {
+      Read(*marks, mostMarks_, reader);
     } else {
       add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) {
         action(player);
