@@ -69,7 +69,7 @@ STRATEGY(MergeDrop) {
   const auto& game = player.First<DropMergeItemManager>();
   for (int drops = 0; drops < 200 && !game.isCheck; ++drops) {
     player.Tap(Vec2(AimOf(player, game), Player::At(game.object()).y));
-    player.Wait(game.waitTime + 0.4f);
+    player.Wait(game.waitTime + 0.1f);
   }
 }
 
