@@ -1,6 +1,7 @@
 #include "playtest/hint.h"
 
 #include "engine/render/font.h"
+#include "engine/render/mask.h"
 #include "engine/render/painter.h"
 #include "playtest/solution.h"
 
@@ -39,7 +40,7 @@ Frame FrameIn(const Rect& cell, const Panel& panel) {
   Polygon points;
   for (const Mark& mark : panel.marks) points.insert(points.end(), mark.path.begin(), mark.path.end());
   const Rect action = points.empty() ? kShown : BoundsOf(points).Grown({90, 90});
-  const Vec2 wanted = glm::max(action.size(), 520.f) / cell.size();
+  const Vec2 wanted = glm::max(action.size(), 700.f) / cell.size();
   const Vec2 size = glm::min(cell.size() * std::max(wanted.x, wanted.y), kPhotographed.size());
   const Rect centers = kPhotographed.Grown(-size / 2.f);
   const Rect crop = Rect::Around(glm::min(glm::max(action.center(), centers.min()), centers.max()), size);
@@ -191,6 +192,9 @@ Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) 
   };
 
   stage.StartLevel(level);
+  for (Object* root : stage.scene().root().children()) {  // only the level belongs on the picture
+    if (root != &player.level().root()) root->Add<CanvasGroup>().alpha = 0;
+  }
   solution.Play(player, {panel, endHint});
   endHint();
 
