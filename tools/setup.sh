@@ -10,7 +10,7 @@ game_packages=(
   # The build draws the hint pictures, with OpenGL and no display.
   libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
 )
-check_packages=(clang-format xvfb xauth xdotool)
+check_packages=(clang-format xvfb xauth xdotool sqlite3)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 

@@ -53,6 +53,8 @@ class AdMediation {
   virtual std::string Name() const = 0;
   virtual std::string CountryCode() const = 0;
   virtual bool IsTablet() const = 0;
+  /// The service's own report for developers, if it has one.
+  virtual void ShowDebugger() {}
 
   /// Goes with the unit's next load.
   virtual void SetLocalExtra(const std::string& unitId, const std::string& key, const std::string& value) = 0;

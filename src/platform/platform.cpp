@@ -12,7 +12,7 @@
 #include "platform/links.h"
 #include "platform/network_state.h"
 #include "platform/notifications.h"
-#include "platform/remote_config.h"
+#include "platform/remote_config_service.h"
 #include "platform/review.h"
 
 namespace fb {

@@ -18,7 +18,7 @@ class Haptics;
 class Links;
 class NetworkState;
 class Notifications;
-class RemoteConfig;
+class RemoteConfigService;
 class Review;
 
 /// Everything outside the game, one interface for each service. It is made before the scene and outlives it;
@@ -44,7 +44,7 @@ struct Platform : Trackable {
   std::unique_ptr<AdMediation> mediation;
   std::unique_ptr<AdNetwork> secondNetwork;
   std::unique_ptr<AdBidder> bidder;
-  std::unique_ptr<RemoteConfig> remoteConfig;
+  std::unique_ptr<RemoteConfigService> remoteConfig;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<Notifications> notifications;

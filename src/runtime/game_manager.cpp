@@ -1,12 +1,19 @@
 #include "runtime/game_manager.h"
 
+#include <ranges>
+
 #include "engine/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "platform/platform.h"
 #include "runtime/dynamic_data_manager.h"
 #include "runtime/input_controller.h"
 #include "runtime/level_controller.h"
+#include "services/ads/ad_manager.h"
+#include "services/log_event_manager.h"
+#include "services/remote_config_manager.h"
 #include "services/sound_manager.h"
+#include "services/text.h"
 #include "services/vibrate_manager.h"
 #include "ui/canvas_manager.h"
 
@@ -18,11 +25,26 @@ constexpr int kUnderOthers = 0;
 
 DynamicDataManager& Data() { return *DynamicDataManager::Ins; }
 
+/// False, with a warning, if the text is no such number; `value` then stays as it is.
+template <class Number>
+bool ReadRemote(std::string_view text, Number& value) {
+  const std::optional<Number> number = ParseNumber<Number>(text);
+  if (!number) log::Warn("A remote value is not a number. It and those after it are ignored.");
+  value = number.value_or(value);
+  return number.has_value();
+}
+
+template <class Number>
+bool ReadRemote(RemoteEntry entry, Number& value) {
+  return ReadRemote(RemoteConfigManager::Ins->DataAt(entry), value);
+}
+
 }  // namespace
 
 LevelController* GameManager::level() const { return curLevel; }
 
 void GameManager::Load(int index, GameType type) {
+  CancelCalls();
   ++Data().NumLevelPlay;
   curGameType = type;
   InputController::Ins->SetIsPlaying(true);
@@ -40,6 +62,7 @@ void GameManager::Load(int index, GameType type) {
   waitShowWin = curLevel->winWaitTime;
   OnStart.Raise(type);
   Data().AddLevelPlayNum(index, type);
+  ReportStage();
   if (type != GameType::Extra && index >= adBreakShowLevel) ArmAdBreak();
 }
 
@@ -52,6 +75,7 @@ void GameManager::CheckWin(Callback afterWin) {
   StopPlay(GameState::End);
   won_ = true;
   Data().AddLevelWinNum(curLevelIndex, curGameType);
+  ReportStage("win");
   if (curGameType == GameType::Extra) Data().SetCurExtraLevel(curLevelIndex + 1);
   UnlockNextLevel();
 
@@ -64,16 +88,14 @@ void GameManager::CheckWin(Callback afterWin) {
 void GameManager::OnLose() {
   if (!playing()) return;
   StopPlay(GameState::End);
+  ReportStage("lose");
   PlaySound(SoundManager::kLose);
   log::Debug("OnLose{}", EnumName(curGameType));
   CanvasManager::Ins->OpenUI(curGameType == GameType::Extra ? UIConfig::ExtraLose : UIConfig::Lose, {},
                              kUnderOthers);
 }
 
-void GameManager::OnReplay() {
-  CancelCalls();
-  Load(curLevelIndex, curGameType);
-}
+void GameManager::OnReplay() { Load(curLevelIndex, curGameType); }
 
 void GameManager::OnContinue() {
   if (playing() || !curLevel) return;
@@ -87,7 +109,6 @@ void GameManager::OnNextLevel() {
 }
 
 void GameManager::OnSkipLevel() {
-  CancelCalls();
   UnlockNextLevel();
   LoadOrQuit(curLevelIndex + 1, curGameType == GameType::Normal ? GameType::Normal : GameType::Extra);
 }
@@ -111,6 +132,48 @@ void GameManager::Start() {
   CanvasManager::Ins->Init(UIConfig::Loading, {}, "UI/");
   DeleteRenderText = std::make_shared<RenderTexture>();
   eraseCam->SetTargetTexture(*DeleteRenderText);
+  StartRoutine(WaitRemoteConfig());
+}
+
+Routine GameManager::WaitRemoteConfig() {
+  co_await Until(RemoteConfigManager::HasReported);
+  if (!ReadRemote(RemoteEntry::AdBreakShowLevel, adBreakShowLevel) ||
+      !ReadRemote(RemoteEntry::AdBreakWaitTime, adBreakWaitTime) ||
+      !ReadRemote(RemoteEntry::StartShowAdsLevel, startShowAdsLevel)) {
+    co_return;
+  }
+
+  co_await Seconds(1);
+  if (AdManager* ads = AdManager::Ins) {
+    float startWait = 0, interval = 0;
+    if (!ReadRemote(RemoteEntry::InterStartWait, startWait)) co_return;
+    if (!ReadRemote(RemoteEntry::InterInterval, interval)) co_return;
+    ads->UpdateInterTime(startWait, interval);
+    if (!ReadRemote(RemoteEntry::BannerRefreshTime, ads->bannerRefreshTime)) co_return;
+  }
+  const std::string offers = RemoteConfigManager::Ins->DataAt(RemoteEntry::ExtraLevelShow);
+  for (const auto piece : std::views::split(offers, '|')) {
+    int index = 0;
+    if (!ReadRemote(std::string_view(piece.begin(), piece.end()), index)) co_return;
+    extraLevelShow.push_back(index);
+  }
+}
+
+void GameManager::ReportStage(const char* result) const {
+  if (!LogEventManager::Ins) return;
+  EventParameters parameters;
+  const auto addNumber = [&](const std::string& name, int number) {
+    parameters.push_back({name, number});
+    parameters.push_back({name + "_string", std::to_string(number)});
+  };
+  addNumber("stage", curLevelIndex);
+  addNumber("play_count", Data().GetLevelPlayNum(curLevelIndex, curGameType));
+  if (result) {
+    addNumber("win_count", Data().GetLevelWinNum(curLevelIndex, curGameType));
+    parameters.push_back({"result", result});
+  }
+  parameters.push_back({"mode", std::string(EnumName(curGameType))});
+  LogEventManager::Ins->LogAnalyticsEvent(result ? "stage_end" : "stage_start", std::move(parameters));
 }
 
 LevelController* GameManager::Instantiate(int index, GameType type) {
@@ -142,6 +205,7 @@ void GameManager::StopPlay(fb::GameState state) {
 void GameManager::UnlockNextLevel() {
   if (curGameType != GameType::Normal || Data().CurTopLevel() > curLevelIndex) return;
   Data().SetCurTopLevel(curLevelIndex + 1);
+  platform().analytics->SetUserProperty("stage_max", std::to_string(Data().CurTopLevel()));
 }
 
 void GameManager::LoadOrQuit(int index, GameType type) {
@@ -154,6 +218,7 @@ void GameManager::ArmAdBreak() {
 }
 
 void GameManager::ShowAdBreak() {
+  if (!playing()) return;  // the level ended under the last break, whose closing armed this one
   CanvasManager::Ins->OpenUI(UIConfig::AdBreak, {Callback(WhileAlive([this] { ArmAdBreak(); }))});
 }
 

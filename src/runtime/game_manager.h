@@ -66,6 +66,9 @@ class GameManager : public Component {
   COMPONENT(GameManager, Component, eraseCam, levelParent, winEffect)
 
  private:
+  Routine WaitRemoteConfig();
+  /// Sends "stage_end" with the result, or "stage_start" without one.
+  void ReportStage(const char* result = nullptr) const;
   LevelController* Instantiate(int index, GameType type);
   void DestroyLevel();
   /// Stops the timers, the touches and the vibration.

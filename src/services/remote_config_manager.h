@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "platform/remote_config.h"
+#include "platform/remote_config_service.h"
 
 namespace fb {
 
@@ -32,6 +32,8 @@ enum class RemoteEntry {
   GameplayBannerRefreshTime,
 };
 
+namespace API::RemoteConfig {
+
 /// Holds the values that remote configuration may change. They start as the last run left them; once the
 /// services gate is open it fetches new ones, and reports when that is over, however it went.
 class RemoteConfigManager : public Component {
@@ -49,6 +51,8 @@ class RemoteConfigManager : public Component {
   std::vector<RemoteConfigData> RemoteData;
 
   bool IsFetchComplete() const { return isFetchComplete; }
+  /// There is a manager and its fetch is complete; for routines to wait on.
+  static bool HasReported() { return Ins && Ins->isFetchComplete; }
   /// Empty if the list is too short to have that entry.
   std::string DataAt(RemoteEntry entry) const;
   /// Counts only before the defaults go to the service.
@@ -67,14 +71,18 @@ class RemoteConfigManager : public Component {
   Routine IEWaitSetDefaultData();
   void InitDefault();
   void FetchData();
-  void FetchComplete(const RemoteConfig::Values* fetched);
+  void FetchComplete(const RemoteConfigService::Values* fetched);
   bool IsUsable(const std::string& key, const std::string& value) const;
   void SetData();
   void ReportComplete();
 
   bool isFetchComplete = false;
   std::string configKey;  ///< the ad manager's
-  RemoteConfig::Values defaults;
+  RemoteConfigService::Values defaults;
 };
+
+}  // namespace API::RemoteConfig
+
+using API::RemoteConfig::RemoteConfigManager;
 
 }  // namespace fb

@@ -1,6 +1,11 @@
 #include "services/static_class.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
+#include "platform/links.h"
+#include "platform/platform.h"
+#include "services/rate_app_ext.h"
 
 namespace fb {
 
@@ -12,6 +17,29 @@ DeviceType StaticClass::GetCurDeviceType() {
   }
   if (aspect <= 0.5f) return DeviceType::Long;
   return aspect <= 0.5633803f ? DeviceType::Normal : DeviceType::Tablet;
+}
+
+std::string StaticClass::MoreGameLink() { return platform().store->GetString(MORE_GAME); }
+
+void StaticClass::SetMoreGameLink(const std::string& link) { platform().store->SetString(MORE_GAME, link); }
+
+void StaticClass::RateApp() {
+  RateAppExt::Instance().ShowInAppReview();
+  platform().store->SetInt(RATE, 1);
+}
+
+void StaticClass::ShareApp() {
+  if (IsAndroid()) platform().links->Share("market://details?id=" + platform().applicationId);
+}
+
+void StaticClass::MoreGame() {
+  const std::string link = MoreGameLink();
+  link.empty() ? RateApp() : platform().links->Open(link);
+}
+
+std::string StaticClass::CheckStringLogEvent(std::string str) {
+  std::ranges::replace(str, ' ', '_');
+  return str;
 }
 
 }  // namespace fb

@@ -26,6 +26,22 @@ class StaticClass {
 
   /// From the shape of the running scene's view.
   static DeviceType GetCurDeviceType();
+  /// Which set of settings the game goes by; the desktop takes Android's.
+  static bool IsAndroid() { return true; }
+  static bool IsIOS() { return false; }
+
+  /// Set by remote configuration, and stored.
+  static std::string MoreGameLink();
+  static void SetMoreGameLink(const std::string& link);
+
+  static void RateApp();
+  /// Shares the link to the game's page in the store.
+  static void ShareApp();
+  /// Opens the more-games link, or asks for a review when there is none.
+  static void MoreGame();
+
+  /// With "_" for every space.
+  static std::string CheckStringLogEvent(std::string str);
 };
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/templates/template_builder.h"
+#include "platform/desktop/files.h"
 #include "services/sound_manager.h"
 
 namespace fb {
@@ -32,6 +33,16 @@ std::vector<std::string> SoundsPlaying() {
 }
 
 Player& GameTest::Launch(const StageOptions& options) { return Launch(ShippedAssets(), options); }
+
+Player& GameTest::LaunchEdited(const Edits& edits, const StageOptions& options) {
+  if (edits.empty()) return Launch(options);
+  stage_.reset();
+  ownAssets_ = OpenAssets();
+  std::string yaml = ReadFile(ownAssets_->folder() + "/main.yaml").value();
+  for (const auto& [from, to] : edits) yaml.replace(yaml.find(from), from.size(), to);
+  ownAssets_->AddDocument("main.yaml", yaml);
+  return Launch(*ownAssets_, options);
+}
 
 Player& GameTest::PlayLevel(const std::string& name, const StageOptions& options) {
   Player& player = Launch(options);

@@ -29,8 +29,17 @@ std::vector<std::string> SoundsPlaying();
 /// A test that runs the real game, with a `player` to touch it.
 class GameTest : public testing::Test {
  protected:
+  /// Each replaces a piece of text by another.
+  using Edits = std::vector<std::pair<std::string, std::string>>;
+
   /// Starts the game anew.
   Player& Launch(const StageOptions& options = {});
+  /// The same, on assets that must last until Quit.
+  Player& Launch(Assets& assets, const StageOptions& options);
+  /// The same, with changes to main.yaml.
+  Player& LaunchEdited(const Edits& edits, const StageOptions& options = {});
+  /// Ends the game before the test does.
+  void Quit() { stage_.reset(); }
   /// Goes into a shipped level, by its name: "picnic".
   Player& PlayLevel(const std::string& name, const StageOptions& options = {});
   /// Goes into a level that is written in the test.
@@ -39,8 +48,6 @@ class GameTest : public testing::Test {
   Stage& stage() { return *stage_; }
 
  private:
-  Player& Launch(Assets& assets, const StageOptions& options);
-
   std::unique_ptr<Assets> ownAssets_;
   std::optional<Stage> stage_;
   std::optional<Player> player_;

@@ -1,47 +1,70 @@
-// Splits the art package's one JSON file into an SVG for each object, so that the game reads only those it
-// shows.
+// Splits the art package's one large JSON file into an SVG for each icon, so that the game reads only the
+// pictures it shows.
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-/// A skin-tone variant of another icon, as opposed to a "traffic-light".
-bool IsVariant(const std::string& name, const nlohmann::json& icons) {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// Icons that lose a visible part to SDL_image, which skips <use> and some gradients. They are left out, so
+/// that naming one is a load error instead of a broken picture.
+const std::set<std::string> kMisdrawn = {"eleven-oclock", "man-zombie", "nazar-amulet", "person-zombie",
+                                         "shamrock",      "student",    "woman-golfing"};
+
+/// A tone always comes with its four siblings, which tells "ear-light" from "police-car-light".
+bool IsSkinTone(const std::string& name, const json& icons) {
   for (std::string_view tone : {"-medium-light", "-medium-dark", "-light", "-medium", "-dark"}) {
-    if (name.ends_with(tone) && icons.contains(name.substr(0, name.size() - tone.size()))) return true;
+    if (name.ends_with(tone)) return icons.contains(name.substr(0, name.size() - tone.size()) + "-medium");
   }
   return false;
 }
 
-/// SDL_image would draw these wrongly; leaving them out makes naming one a load error.
-bool NeedsUnsupportedSvg(const std::string& body) {
-  return body.find("<use") != std::string::npos || body.find("<filter") != std::string::npos;
+void WriteSvg(const fs::path& file, const std::string& body) {
+  std::ofstream out;
+  out.exceptions(std::ios::failbit | std::ios::badbit);
+  out.open(file);
+  out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)" << body
+      << "</svg>\n";
+  out.close();
+}
+
+void SplitArt(const fs::path& package_file, const fs::path& folder) {
+  json package = json::parse(std::ifstream(package_file));
+  json& icons = package.at("icons");
+  for (const auto& [name, alias] : package.at("aliases").items()) {
+    const std::string body = icons.at(alias.at("parent").get<std::string>()).at("body");
+    icons[name]["body"] =
+        alias.value("hFlip", false) ? R"svg(<g transform="matrix(-1 0 0 1 32 0)">)svg" + body + "</g>" : body;
+  }
+
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const auto& [name, icon] : icons.items()) {
+    if (IsSkinTone(name, icons) || kMisdrawn.contains(name)) continue;
+    WriteSvg(folder / (name + ".svg"), icon.at("body"));
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-  if (argc != 3) throw std::invalid_argument("usage: split_art ICONS.json FOLDER");
-  const nlohmann::json package = nlohmann::json::parse(std::ifstream(argv[1]));
-  const nlohmann::json& icons = package.at("icons");
-  const std::filesystem::path folder = argv[2];
-  std::filesystem::create_directories(folder);
-
-  for (const auto& [name, icon] : icons.items()) {
-    const std::string body = icon.at("body");
-    if (IsVariant(name, icons) || NeedsUnsupportedSvg(body)) continue;
-    std::ofstream file(folder / (name + ".svg"));
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file << fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
-        icon.value<int>("width", package.at("width")), icon.value<int>("height", package.at("height")), body);
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "usage: split_art ICONS_JSON OUTPUT_FOLDER\n");
+    return 2;
   }
-} catch (const std::exception& error) {
-  fmt::print(stderr, "split_art: {}\n", error.what());
-  return 1;
+  try {
+    SplitArt(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "split_art: {}\n", error.what());
+    return 1;
+  }
 }

@@ -1,6 +1,7 @@
 #include "playtest/hint.h"
 
 #include "engine/render/font.h"
+#include "engine/render/mask.h"
 #include "engine/render/painter.h"
 #include "playtest/solution.h"
 
@@ -9,15 +10,10 @@ namespace {
 
 /// The part of the canvas that a hint shows: the play area and the prompt.
 constexpr Rect kShown{-360, -540, 720, 1020};
+constexpr Rect kPhotographed{-480, -640, 960, 1280};
 constexpr float kPixelsPerUnit = kHintPixels.x / kShown.width;
 constexpr size_t kMostPanels = 4;
-constexpr size_t kMostMarks = 14;
 constexpr float kBadgeRadius = 27;
-
-struct Panel {
-  Sprite scene;
-  size_t firstGesture = 0, endGesture = SIZE_MAX;
-};
 
 /// A gesture in canvas units, with the taps that repeat it.
 struct Mark {
@@ -28,7 +24,40 @@ struct Mark {
   bool isTap() const { return path.size() == 1; }
 };
 
-std::vector<Mark> ToMarks(std::span<const Gesture> gestures) {
+struct Panel {
+  Sprite scene;
+  size_t firstGesture = 0, endGesture = SIZE_MAX;
+  std::vector<Mark> marks;
+};
+
+/// Where a panel goes on the hint, and what of the scene it shows there.
+struct Frame {
+  Rect cell, crop;
+};
+
+/// As close up as the marks allow.
+Frame FrameIn(const Rect& cell, const Panel& panel) {
+  Polygon points;
+  for (const Mark& mark : panel.marks) points.insert(points.end(), mark.path.begin(), mark.path.end());
+  const Rect action = points.empty() ? kShown : BoundsOf(points).Grown({90, 90});
+  const Vec2 wanted = glm::max(action.size(), 700.f) / cell.size();
+  const Vec2 size = glm::min(cell.size() * std::max(wanted.x, wanted.y), kPhotographed.size());
+  const Rect centers = kPhotographed.Grown(-size / 2.f);
+  const Rect crop = Rect::Around(glm::min(glm::max(action.center(), centers.min()), centers.max()), size);
+  return {Rect::Around(cell.center(), size / std::max(wanted.x, wanted.y)), crop};
+}
+
+/// One panel fills the hint, two stand one above the other, and more go in two rows.
+Frame FrameOf(const Panel& panel, size_t index, size_t count, float headroom) {
+  if (count == 1) return {Rect::Around({0, 0}, kShown.size()), kShown};
+  const Vec2 size = (kShown.size() - Vec2(0, headroom)) / Vec2(count == 2 ? 1 : 2, 2);
+  const size_t perRow = count == 2 ? 1 : 2;
+  const bool aloneInRow = perRow == 1 || (index + 1 == count && index % 2 == 0);
+  const Vec2 place{aloneInRow ? 0 : index % 2 - 0.5f, 0.5f - index / perRow};
+  return FrameIn(Rect::Around(place * size - Vec2(0, headroom / 2), size - 10.f), panel);
+}
+
+std::vector<Mark> ToMarks(std::span<const Gesture> gestures, size_t most) {
   std::vector<Mark> marks;
   for (const Gesture& gesture : gestures) {
     Mark mark{{gesture.front() * kCanvasPerWorld}, gesture.size() > Time::kFrameRate / 3};
@@ -39,7 +68,7 @@ std::vector<Mark> ToMarks(std::span<const Gesture> gestures) {
     if (mark.isTap() && !marks.empty() && marks.back().isTap() &&
         distance(marks.back().path[0], mark.path[0]) < 30) {
       ++marks.back().repeats;
-    } else if (marks.size() < kMostMarks) {
+    } else if (marks.size() < most) {
       marks.push_back(mark);
     } else {
       break;
@@ -58,20 +87,17 @@ class HintPainter {
     Box(Rect::Around({0, 0}, kShown.size() + 4.f), 0, Named("cream"));
   }
 
-  void DrawPanel(const Panel& panel, const std::vector<Mark>& marks, size_t index, size_t count) {
-    // Several panels stand in two rows; an odd one out is centred.
-    const float scale = count == 1 ? 1 : 0.485f;
-    const float column = count == 1 || (index + 1 == count && index % 2 == 0) ? 0 : index % 2 - 0.5f;
-    const float row = count <= 2 ? 0 : 0.5f - index / 2;
-    painter_.matrix = painter_.canvasMatrix *
-                      Compose(Vec2(column, row) * kShown.size() * 0.51f, 0, Vec2(scale)) *
-                      Compose(-kShown.center());
-    size_ = count == 1 ? 1 : 1.5f;
-    painter_.PushClip(kShown);
-    painter_.DrawSprite(panel.scene, Rect::Around({0, 0}, kReferenceCanvas));
-    for (const Mark& mark : marks) DrawStroke(mark);
+  void DrawPanel(const Panel& panel, const Frame& frame, bool alone) {
+    const float scale = frame.cell.width / frame.crop.width;
+    painter_.matrix =
+        painter_.canvasMatrix * Compose(frame.cell.center(), 0, Vec2(scale)) * Compose(-frame.crop.center());
+    size_ = 1 / std::sqrt(scale);
+    painter_.PushClip(frame.crop);
+    painter_.DrawSprite(panel.scene, kPhotographed);
+    for (const Mark& mark : panel.marks) DrawStroke(mark);
     std::vector<Vec2> badges;
-    for (const Mark& mark : marks) DrawBadge(mark, marks.size() > 1 || count > 1 ? ++number_ : 0, badges);
+    for (const Mark& mark : panel.marks)
+      DrawBadge(mark, alone && panel.marks.size() == 1 ? 0 : ++number_, badges);
     painter_.PopClip();
   }
 
@@ -150,7 +176,7 @@ class HintPainter {
 
 Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) {
   const Solution solution(assets, level);
-  Stage stage(assets);
+  Stage stage(assets, {.size = kPhotographed.size()});
   Player player(stage);
   std::vector<Panel> panels;
   const auto endHint = [&] {
@@ -161,11 +187,14 @@ Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) 
     if (!panels.empty() && panels.back().endGesture == panels.back().firstGesture) panels.pop_back();
     if (panels.size() == kMostPanels) throw Stuck("a hint has room for four panels");
     panels.push_back(
-        {{Picture::FromBitmap(photographer.Shoot(stage.scene(), kPixelsPerUnit)), kReferenceCanvas},
+        {{Picture::FromBitmap(photographer.Shoot(stage.scene(), kPixelsPerUnit)), kPhotographed.size()},
          player.gestures().size() - player.pressing()});
   };
 
   stage.StartLevel(level);
+  for (Object* root : stage.scene().root().children()) {  // only the level belongs on the picture
+    if (root != &player.level().root()) root->Add<CanvasGroup>().alpha = 0;
+  }
   solution.Play(player, {panel, endHint});
   endHint();
 
@@ -174,7 +203,9 @@ Bitmap DrawHint(Assets& assets, const Level& level, Photographer& photographer) 
   for (size_t i = 0; i < panels.size(); ++i) {
     const auto gestures =
         std::span(player.gestures()).first(panels[i].endGesture).subspan(panels[i].firstGesture);
-    painter.DrawPanel(panels[i], ToMarks(gestures), i, panels.size());
+    panels[i].marks = ToMarks(gestures, solution.mostMarks());
+    const Frame frame = FrameOf(panels[i], i, panels.size(), solution.rule().empty() ? 0 : 100);
+    painter.DrawPanel(panels[i], frame, panels.size() == 1);
   }
   if (!solution.rule().empty()) painter.DrawRule(solution.rule());
   return photographer.Develop(list);

@@ -60,12 +60,16 @@ bool Lint(const Job& job) {
       Solution(job.assets, level);
     });
   }
-  if (job.everything) {
-    FindStrayLevels(job, faults);
+  if (job.everything) FindStrayLevels(job, faults);
+  if (job.screens) {
     TemplateBuilder::Check(scene, "main.yaml", faults);
     for (const char* folder : {"UI", "ads", "effects", "scenery", "widgets"}) {
-      for (const std::string& file : WholeTemplates(job.assets, folder, reader))
-        TemplateBuilder::Check(scene, file, faults);
+      for (const std::string& file : WholeTemplates(job.assets, folder, reader)) {
+        // As a child, since some act on their parent.
+        job.assets.AddDocument("user.yaml",
+                               fmt::format("children: [{{use: {}}}]", file.substr(0, file.rfind('.'))));
+        TemplateBuilder::Check(scene, "user.yaml", faults);
+      }
     }
   }
   for (const std::string& fault : std::set(faults.begin(), faults.end())) fmt::print("{}\n", fault);

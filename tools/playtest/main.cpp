@@ -44,7 +44,7 @@ int main(int argc, char** argv) try {
 
   for (const auto& [command, run] : verbs) {
     command->add_option("LEVEL", wanted,
-                        "Paths such as \"Levels/Level 12\", or names such as picnic; else all");
+                        "Paths such as \"Levels/Level 12\", names such as picnic, or screens; else all");
     command->add_option("--assets", assetFolder, "Another asset folder")->check(CLI::ExistingDirectory);
     command->add_option("--seed", stage.seed, "For the game's source of chance");
     AddSizeOption(*command, size, "The screen's size");
@@ -54,7 +54,8 @@ int main(int argc, char** argv) try {
   if (size) stage.size = FitPlaySurface(*size);
   const std::unique_ptr<Assets> assets = OpenAssets(assetFolder);
   Job job{*assets, stage, {}, wanted.empty()};
-  if (wanted.empty()) job.levels = ReadCatalogue(*assets);
+  job.screens = std::erase(wanted, "screens") > 0 || job.everything;
+  if (job.everything) job.levels = ReadCatalogue(*assets);
   for (const std::string& name : wanted) job.levels.push_back(FindLevel(*assets, name));
   return verbs.at(app.get_subcommands().front())(job) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -122,8 +122,9 @@ bool Monkey(const Job& job, int frames) {
     Random random(job.stage.seed * 1000 + level.id);
     for (int left = frames; left > 0;) left -= MonkeyRound(job, level, random, std::min(left, kLongestRound));
   });
-  if (well) fmt::print("{} frames on each of {} levels found nothing\n", frames, job.levels.size());
-  return well;
+  if (well && !job.levels.empty())
+    fmt::print("{} frames on each of {} levels found nothing\n", frames, job.levels.size());
+  return (!job.screens || MonkeyScreens(job, frames)) && well;
 }
 
 }  // namespace fb::playtest

@@ -53,6 +53,7 @@ void ShootLevel(const Job& job, const Level& level, const std::string& stem, flo
 
 bool Shots(const Job& job, const std::string& folder, float film) {
   Photographer photographer;
+  if (job.screens) ShootScreens(job, folder, photographer);
   return job.ForEachLevel([&](const Level& level) {
     std::string name = level.folder;
     std::ranges::replace(name, '/', '-');

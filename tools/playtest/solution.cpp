@@ -182,6 +182,8 @@ Solution::Solution(Assets& assets, const Level& level) {
       item.Fail("expected one step");
     } else if (const Node* rule = item.Find("rule")) {
       rule_ = rule->AsScalar();
+    } else if (const Node* marks = item.Find("marks")) {
+      Read(*marks, mostMarks_, reader);
     } else {
       add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) {
         action(player);
@@ -194,11 +196,12 @@ Solution::Solution(Assets& assets, const Level& level) {
 void Solution::Play(Player& player, const HintMarks& marks) const {
   Stage& stage = player.stage();
   const double start = stage.scene().time().realNow;
+  const size_t earlierGestures = player.gestures().size();  // on the screens that led here
   const Callback watcher = stage.onFrame;
   stage.onFrame = [&] {
     if (player.lost()) throw Stuck("the level was lost");
     if (stage.scene().time().realNow > start + kLongestPlay) throw Stuck("it takes too long");
-    if (!player.gestures().empty() && !kPlayArea.Contains(player.gestures().back().front())) {
+    if (player.gestures().size() > earlierGestures && !kPlayArea.Contains(player.gestures().back().front())) {
       throw Stuck("a touch began outside the play area");
     }
     Call(watcher);

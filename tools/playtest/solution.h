@@ -23,6 +23,8 @@ class Solution {
 
   /// A line for the hint picture, where gestures alone do not tell.
   const std::string& rule() const { return rule_; }
+  /// How many gestures a panel of the hint shows at most.
+  int mostMarks() const { return mostMarks_; }
 
   /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
   void Play(Player& player, const HintMarks& marks = {}) const;
@@ -35,6 +37,7 @@ class Solution {
 
   std::vector<Step> steps_;
   std::string rule_;
+  int mostMarks_ = 14;
 };
 
 }  // namespace fb::playtest

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "runtime/game_manager.h"
+#include "services/ads/ad_manager.h"
 #include "ui/canvas_manager.h"
 
 namespace fb::playtest {
@@ -48,6 +49,7 @@ void Stage::StartLevel(const Level& level) {
   }
   GameManager::Ins->Load(level.index, level.type);
   CanvasManager::Ins->OpenUI(UIConfig::Gameplay);
+  if (AdManager::Ins) AdManager::Ins->ShowBanner(false, 1);
   Step();
 }
 

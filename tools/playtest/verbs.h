@@ -10,12 +10,16 @@
 
 namespace fb::playtest {
 
+class Photographer;
+
 struct Job {
   Assets& assets;
   StageOptions stage;
   std::vector<Level> levels;
-  /// No levels were named, so the screens are wanted too.
+  /// No levels were named.
   bool everything = true;
+  /// The screens are wanted too: with everything, or by the name "screens".
+  bool screens = true;
 
   /// Reports each level for which `work` throws, and goes on with the next.
   bool ForEachLevel(const std::function<void(const Level&)>& work) const;
@@ -29,5 +33,10 @@ bool Hints(const Job& job);
 bool Shots(const Job& job, const std::string& folder, float film);
 bool Monkey(const Job& job, int frames);
 bool Bench(const Job& job, bool json);
+
+// The screens' shares of those.
+
+void ShootScreens(const Job& job, const std::string& folder, Photographer& photographer);
+bool MonkeyScreens(const Job& job, int frames);
 
 }  // namespace fb::playtest

@@ -53,8 +53,8 @@ Hits Physics::Overlapping(std::span<const ConvexShape> shapes, const Rect& bound
   Hits hits;
   for (Collider* collider : colliders_) {
     if (collider && collider->active() && layers.Has(collider->object().layer) &&
-        collider->bounds().Overlaps(bounds) && std::ranges::any_of(collider->shapes(), meetsQuery) &&
-        collider->present()) {
+        collider->bounds().Overlaps(bounds) && !collider->bounds().empty() &&
+        std::ranges::any_of(collider->shapes(), meetsQuery) && collider->present()) {
       hits.push_back(collider);
     }
   }

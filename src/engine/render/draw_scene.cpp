@@ -1,5 +1,7 @@
 #include "engine/render/draw_scene.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/render/mask.h"
@@ -28,6 +30,11 @@ LayerMask LayersOfCameras(const Object& object) {
   return layers;
 }
 
+bool HasAnythingOn(LayerMask layers, const Object& object) {
+  const auto childHas = [layers](const Object* child) { return HasAnythingOn(layers, *child); };
+  return object.active() && (layers.Has(object.layer) || std::ranges::any_of(object.children(), childHas));
+}
+
 class SceneDrawer {
  public:
   SceneDrawer(Painter& painter, const Object& root) : painter_(painter), root_(root) {}
@@ -37,10 +44,12 @@ class SceneDrawer {
     const SceneDrawer outer = *this;
     const Matrix outerMatrix = std::exchange(painter_.canvasMatrix, canvasMatrix);
     ++passDepth_;
+    inStencil_ = false;  // a camera's picture may itself be the shape of a mask
     layers_ = layers;
     worldMatrix_ = canvasMatrix * Compose({0, 0}, 0, Vec2(kCanvasPerWorld));
     DrawTree(root_, 1);
     --passDepth_;
+    inStencil_ = outer.inStencil_;
     layers_ = outer.layers_;
     worldMatrix_ = outer.worldMatrix_;
     painter_.canvasMatrix = outerMatrix;
@@ -51,13 +60,14 @@ class SceneDrawer {
     if (!object.active() || (!inStencil_ && Find<Stencil>(object))) return;
     if (const CanvasGroup* group = Find<CanvasGroup>(object)) alpha *= group->alpha;
     if (alpha <= 0) return;
+    const Mask* mask = inStencil_ ? nullptr : Find<Mask>(object);
+    if (mask && !HasAnythingOn(layers_, object)) return;  // spares the other camera two empty layers
 
     const bool clips = Find<RectMask>(object);
     if (clips) {
       painter_.matrix = worldMatrix_ * object.matrix();
       painter_.PushClip(object.rect());
     }
-    const Mask* mask = inStencil_ ? nullptr : Find<Mask>(object);
     if (!mask || mask->stencils || mask->showGraphic) DrawGraphics(object, alpha);
     if (mask) painter_.BeginLayer();
     for (const Object* child : object.children()) DrawTree(*child, alpha);

@@ -4,19 +4,24 @@
 
 namespace fb {
 
-void Input::BeginFrame() {
+void Input::BeginFrame(bool widgetsOnly) {
   keys_ = std::exchange(queuedKeys_, {});
+  if (widgetsOnly) keys_.clear();
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
   for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
 
   std::deque<Touch> waiting;
-  for (const Touch& report : queue_) {
+  for (Touch& report : queue_) {
+    report.widgetsOnly = widgetsOnly;
     const bool behindAnother = std::ranges::count(waiting, report.fingerId, &Touch::fingerId) > 0;
     if (behindAnother || !Take(report)) waiting.push_back(report);
   }
   queue_ = std::move(waiting);
+
+  gameTouches_ = touches_;
+  std::erase_if(gameTouches_, [](const Touch& t) { return t.widgetsOnly; });
 }
 
 bool Input::Take(const Touch& report) {

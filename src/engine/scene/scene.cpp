@@ -62,11 +62,11 @@ Object* Scene::Load(const std::string& path, Object& parent) {
 
 void Scene::Step() {
   ++time_.frame;
-  time_.delta = Time::kStep * time_.scale;
+  time_.delta = suspended() ? 0 : Time::kStep * time_.scale;
   time_.now += time_.delta;
   time_.realNow += Time::kStep;
 
-  input_->BeginFrame();
+  input_->BeginFrame(suspended());
   pointers_->Dispatch();
   RunPendingStarts();
   physics_->Step(time_.delta);

@@ -41,6 +41,10 @@ class Scene {
   Object* Load(const std::string& path, Object& parent);
 
   void Step();
+  /// For as long as `cover` is active, scaled time stands still whatever its scale, keys are ignored, and new
+  /// fingers reach widgets only. The cover should be a pointer target above all others.
+  void SuspendBehind(Object& cover) { cover_ = &cover; }
+  bool suspended() const { return cover_ && cover_->active(); }
 
   Assets& assets() const { return assets_; }
   AudioDevice* audioDevice() const { return audioDevice_; }
@@ -75,6 +79,7 @@ class Scene {
   std::array<std::vector<Ref<Component>>, kPhaseCount> enrolled_;
   std::vector<std::unique_ptr<Object>> destroyed_;
   Object* root_;  ///< owned
+  Ref<Object> cover_;
   bool startsPending_ = false;
 };
 

@@ -99,7 +99,8 @@ std::string Assets::Locate(const Node& reference) const {
 }
 
 const Node& Assets::Document(const std::string& file) {
-  if (!documents_.contains(file)) AddDocument(file, ReadFile(fs::path(folder_) / file));
+  // Not through AddDocument, which would drop the slot of the record that is being read from this file.
+  if (!documents_.contains(file)) documents_[file] = Node::Parse(ReadFile(fs::path(folder_) / file), file);
   return documents_.at(file);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/shape.h"
 #include "engine/render/text.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/slicing/sliceable.h"
 #include "engine/tween/sway.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -25,7 +26,7 @@ namespace fb {
 Registry::Registry() {
   Add<AudioMixer, AudioSource>();
   Add<BoxCollider, CircleCollider, PolygonCollider, Rigidbody, HingeJoint, DistanceJoint>();
-  Add<Image, Shape, RawImage, Text, LineRenderer, MeshRenderer, ParticleSystem, SkeletonGraphic>();
+  Add<Image, Shape, RawImage, Text, LineRenderer, MeshRenderer, ParticleSystem, SkeletonGraphic, Sliceable>();
   Add<CanvasGroup, Mask, RectMask, Stencil, Camera>();
   Add<Button, Slider, ScrollView, CanvasScaler, RowLayout, Sway>();
 }

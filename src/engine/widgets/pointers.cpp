@@ -49,7 +49,7 @@ Object* Pointers::TargetAt(Vec2 screen) const {
 }
 
 void Pointers::Dispatch() {
-  for (const Touch& touch : scene_.input().touches()) {
+  for (const Touch& touch : scene_.input().allTouches()) {
     const PointerEvent event{touch.fingerId, scene_.view().ScreenToWorld(touch.position)};
     Finger& finger = fingers_[touch.fingerId];
     if (touch.phase == TouchPhase::Began) {

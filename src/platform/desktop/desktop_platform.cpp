@@ -6,9 +6,17 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/log.h"
+#include "platform/desktop/event_file.h"
+#include "platform/desktop/house_ads/house_mediation.h"
+#include "platform/desktop/house_ads/house_network.h"
+#include "platform/desktop/json_remote_config.h"
+#include "platform/desktop/notification_file.h"
 #include "platform/desktop/rumble.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/links.h"
 #include "platform/network_state.h"
+#include "platform/review.h"
 
 namespace fb {
 namespace {
@@ -39,6 +47,43 @@ class NoHaptics : public Haptics {
   void Pulse() override {}
 };
 
+/// Links go to the system's own opener as one argument, never through a command line.
+class SystemLinks : public Links {
+ public:
+  void Share(const std::string& text) override {
+    if (SDL_SetClipboardText(text.c_str()) != 0) log::Warn("The link was not copied: {}", SDL_GetError());
+  }
+
+ private:
+  void Launch(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0) log::Warn("The link was not opened: {}", SDL_GetError());
+  }
+};
+
+class NoLinks : public Links {
+ public:
+  void Share(const std::string&) override {}
+
+ private:
+  void Launch(const std::string&) override {}
+};
+
+/// There is no store here, so every request succeeds without a dialog.
+class SilentReview : public Review {
+ public:
+  explicit SilentReview(Mailbox& mailbox) : mailbox_(mailbox) {}
+
+  void RequestInfo(std::function<void(const Error&, const ReviewInfo&)> done) override {
+    mailbox_.Post([done] { done(std::nullopt, {}); });
+  }
+  void Launch(const ReviewInfo&, std::function<void(const Error&)> done) override {
+    mailbox_.Post([done] { done(std::nullopt); });
+  }
+
+ private:
+  Mailbox& mailbox_;
+};
+
 /// Takes over a folder name that SDL made. Without one, the working folder has to do.
 std::string TakeFolder(char* name) {
   const std::unique_ptr<char, decltype(&SDL_free)> owned(name, SDL_free);
@@ -50,13 +95,34 @@ std::string TakeFolder(char* name) {
 std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
   const fs::path data = options.dataFolder;
   auto desktop = std::make_unique<Platform>();
+  Mailbox& mailbox = desktop->mailbox;
+  desktop->productName = "Fiddlebox";
+  desktop->applicationId = "games.fiddlebox";
   desktop->store = std::make_unique<SqliteStore>(data / "progress.db");
+  desktop->clock = std::make_unique<Clock>();
+
+  desktop->mediation = std::make_unique<HouseMediation>(mailbox);
+  desktop->secondNetwork = std::make_unique<HouseNetwork>(mailbox);
+  desktop->bidder = std::make_unique<HouseBidder>(mailbox);
+
+  desktop->remoteConfig = std::make_unique<JsonRemoteConfig>(
+      mailbox, JsonRemoteConfig::Places{.url = options.configUrl,
+                                        .bundledFile = fs::path(options.assetFolder) / "remote-config.json",
+                                        .activatedFile = data / "remote-config.json"});
+  const auto events = std::make_shared<EventFile>(data / "events.jsonl");
+  desktop->analytics = std::make_unique<FileAnalytics>(events);
+  desktop->attribution = std::make_unique<FileAttribution>(mailbox, events);
+  desktop->notifications = std::make_unique<NotificationFile>(mailbox, data / "notifications.json");
+  desktop->review = std::make_unique<SilentReview>(mailbox);
+
   if (options.headless) {
     desktop->haptics = std::make_unique<NoHaptics>();
     desktop->network = std::make_unique<AlwaysOnline>();
+    desktop->links = std::make_unique<NoLinks>();
   } else {
     desktop->haptics = std::make_unique<Rumble>();
     desktop->network = std::make_unique<NetworkInterfaces>();
+    desktop->links = std::make_unique<SystemLinks>();
   }
   return desktop;
 }

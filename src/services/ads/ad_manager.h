@@ -14,6 +14,8 @@ namespace fb {
 
 struct AttributionRecord;
 
+namespace API::Ads {
+
 /// The game's one way to ads. It starts the ad services, keeps an ad of each format loaded, paces them, and
 /// opens the gate that remote configuration and analytics wait behind.
 ///
@@ -198,5 +200,9 @@ class AdManager : public Component {
 
   std::shared_ptr<NativeAd> nativeAd;
 };
+
+}  // namespace API::Ads
+
+using API::Ads::AdManager;
 
 }  // namespace fb

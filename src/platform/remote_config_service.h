@@ -11,11 +11,11 @@ namespace fb {
 
 /// Values that can be changed from afar, each held as text. Fetched values count only once activated, and
 /// then last until others are, across runs. Answers come on the main thread, never inside the call.
-class RemoteConfig {
+class RemoteConfigService {
  public:
   using Values = std::map<std::string, std::string>;
 
-  virtual ~RemoteConfig() = default;
+  virtual ~RemoteConfigService() = default;
 
   /// Whether this service and analytics can run on the device.
   virtual void CheckDependencies(std::function<void(bool available)> done) = 0;

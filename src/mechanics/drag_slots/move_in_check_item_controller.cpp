@@ -1,0 +1,46 @@
+#include "mechanics/drag_slots/move_in_check_item_controller.h"
+
+#include "runtime/win_positions/win_pos_check.h"
+
+namespace fb {
+namespace {
+
+constexpr float kReturnSeconds = 0.5f;
+
+}  // namespace
+
+void MoveInCheckItemController::OnStartTouchItem(Vec2 pos) {
+  returnTween.Kill();
+  DraggableItem::OnStartTouchItem(pos);
+}
+
+void MoveInCheckItemController::OnEndTouchItem() {
+  const Hits hits = physics().AtPoint(object().position(), checkMask);
+  if (hits.empty()) {
+    MoveHome(kReturnSeconds);
+  } else if (isCheck) {
+    Vibrate();
+  } else if (!TryPlace(hits)) {
+    PlayEffect(wrongEffect);
+    MoveHome(kReturnSeconds);
+  }
+  DraggableItem::OnEndTouchItem();
+}
+
+bool MoveInCheckItemController::TryPlace(const Hits& hits) {
+  if (!isRight) return false;
+  for (Collider* hit : hits) {
+    const auto* slot = hit->Get<WinPosCheck>();
+    if (!slot || slot->posId != itemId) continue;
+    hit->SetEnabled(false);
+    returnTween.Kill();  // another finger's release may have sent it home
+    object().SetPosition(slot->object().position());
+    PlayEffect(rightEffect);
+    PlaySound(checkedSFX);
+    isCheck = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace fb

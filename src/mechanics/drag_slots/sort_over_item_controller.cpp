@@ -1,0 +1,75 @@
+#include "mechanics/drag_slots/sort_over_item_controller.h"
+
+#include "engine/physics/physics.h"
+
+namespace fb {
+namespace {
+
+constexpr float kGlideSeconds = 0.2f;
+
+}  // namespace
+
+void SortOverItemManager::OnEndMove() {
+  for (SortOverItemController* item : items) {
+    item->isCheck = item->itemId == item->ItemPos;
+    item->MoveToPos(GetMoveToPos(item->ItemPos));
+  }
+}
+
+void SortOverItemManager::Validate(Checker& check) const {
+  check.NotEmpty(items);
+  check.SameLength(items, sortPos);
+  for (int place = 0; place < std::ssize(sortPos); ++place) {
+    check.That(std::ranges::count(items, place, &SortOverItemController::ItemId) == 1, items,
+               "need exactly one with the itemId " + std::to_string(place));
+  }
+}
+
+void SortOverItemManager::Start() {
+  std::ranges::stable_sort(items, {}, [this](const SortOverItemController* item) {
+    return Along(item->object().position(), moveWay);
+  });
+  for (int i = 0; i < std::ssize(items); ++i) items[i]->ItemPos = i;
+}
+
+void SortOverItemController::MoveToPos(Vec2 pos) {
+  moveTween = tween().Move(object(), pos, kGlideSeconds).Unscaled();
+}
+
+void SortOverItemController::OnStartTouchItem(Vec2 pos) {
+  moveTween.Kill();
+  DraggableItem::OnStartTouchItem(pos);
+}
+
+void SortOverItemController::OnDragItem(Vec2 pos) {
+  Vec2 to = object().position();
+  Along(to, moveWay) = Clamp(Along(Carried(pos), moveWay), moveLimit);
+  object().SetPosition(to);
+
+  for (auto* neighbour : physics().AtPoint(to, checkItemMask).All<SortOverItemController>()) {
+    if (neighbour == this || neighbour->manager.get() != manager.get()) continue;
+    if (HasPassed(*neighbour)) {
+      std::swap(ItemPos, neighbour->ItemPos);
+      neighbour->MoveToPos(manager->GetMoveToPos(neighbour->ItemPos));
+    }
+    return;
+  }
+}
+
+void SortOverItemController::OnEndTouchItem() {
+  PlaySound(checkedSFX);
+  manager->OnEndMove();
+  DraggableItem::OnEndTouchItem();
+}
+
+void SortOverItemController::Validate(Checker& check) const {
+  check.Set(checkItemMask);
+  check.That(moveLimit.x < moveLimit.y, moveLimit, "must leave room to move");
+}
+
+bool SortOverItemController::HasPassed(const SortOverItemController& neighbour) const {
+  const float ahead = Along(object().position() - neighbour.object().position(), moveWay);
+  return neighbour.ItemPos < ItemPos ? ahead < 0 : ahead > 0;
+}
+
+}  // namespace fb

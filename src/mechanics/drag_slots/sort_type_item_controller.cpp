@@ -1,0 +1,47 @@
+#include "mechanics/drag_slots/sort_type_item_controller.h"
+
+#include "runtime/win_positions/win_pos_check.h"
+
+namespace fb {
+namespace {
+
+/// In world units a second; a faster item keeps looking for its bin.
+constexpr float kRestingSpeed = 1;
+
+}  // namespace
+
+void SortTypeItemController::OnStartTouchItem(Vec2 pos) {
+  DraggableItem::OnStartTouchItem(pos);
+  rigidbody->gravityScale = 0;
+  object().SetScale(1);
+}
+
+void SortTypeItemController::OnDragItem(Vec2 pos) {
+  const Vec2 to = Carried(pos);
+  Object& moved = moveType == MoveType::Rigibody ? rigidbody->object() : object();
+  moved.SetPosition({Clamp(to.x, moveLimitX), Clamp(to.y, moveLimitY)});
+  rigidbody->Halt();  // or one caught in flight would fly on when let go
+}
+
+void SortTypeItemController::OnEndTouchItem() {
+  rigidbody->gravityScale = 1;
+  isCheck = InItsBin();
+  DraggableItem::OnEndTouchItem();
+}
+
+void SortTypeItemController::Start() {
+  isCheck = InItsBin();
+  if (isCheck) rigidbody->gravityScale = 1;
+}
+
+void SortTypeItemController::Update() {
+  if (!isCheck && rigidbody->gravityScale > 0 && length(rigidbody->velocity) > kRestingSpeed)
+    OnEndTouchItem();
+}
+
+bool SortTypeItemController::InItsBin() const {
+  const auto* bin = physics().Touching(*collider, checkMask).OnFirst<WinPosCheck>();
+  return bin && bin->posId == typeId;
+}
+
+}  // namespace fb

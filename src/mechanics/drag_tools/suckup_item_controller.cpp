@@ -1,0 +1,67 @@
+#include "mechanics/drag_tools/suckup_item_controller.h"
+
+#include "engine/physics/physics.h"
+#include "runtime/win_positions/win_pos_check.h"
+
+namespace fb {
+
+void SuckupItemController::OnStartTouchItem(Vec2 pos) {
+  if (!canControl) return;
+  DraggableItem::OnStartTouchItem(pos);
+  moveSource.Play(*this, moveSFX);
+}
+
+void SuckupItemController::OnDragItem(Vec2 pos) {
+  if (!canControl) return;
+  DraggableItem::OnDragItem(pos);
+  LayRope();
+  if (const Collider* hit = physics().InCircle(checkPos->position(), circleCheckSize, checkLayer).first()) {
+    moveUpPos ? CarryUp(hit->object()) : Collect(&hit->object());
+  }
+}
+
+void SuckupItemController::OnEndTouchItem() {
+  if (canControl) DraggableItem::OnEndTouchItem();
+  moveSource.Stop();
+}
+
+void SuckupItemController::Validate(Checker& check) const {
+  check.Set(checkLayer);
+  check.Positive(numNeedCollect);
+}
+
+void SuckupItemController::Start() {
+  if (moveUpPos) object().SetPosition(moveUpPos->position());
+  LayRope();
+}
+
+void SuckupItemController::CarryUp(Object& target) {
+  if (WinPosCheck* caught = target.Get<WinPosCheck>()) caught->AddStep();
+  target.SetParent(*checkPos);
+  canControl = false;
+  tween()
+      .Move(object(), moveUpPos->position(), 0.5f)
+      .Linear()
+      .OnUpdate([this] { LayRope(); })
+      .OnComplete([this, carried = Ref(&target)] {
+        canControl = true;
+        Collect(carried);
+      });
+}
+
+void SuckupItemController::Collect(Object* target) {
+  SetShown(target, false);
+  PlaySound(checkedSFX);
+  if (++numCollected < numNeedCollect) return;
+  isCheck = true;
+  CheckWin();
+  moveSource.Stop();
+}
+
+void SuckupItemController::LayRope() {
+  if (!lineEffect) return;
+  lineEffect->points.clear();
+  for (const Object* point : linePos) lineEffect->points.push_back(point->position());
+}
+
+}  // namespace fb

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "mechanics/grid_boards/map_board.h"
+#include "runtime/base_item_controller.h"
+
+namespace fb {
+
+class SortPuzzleItemManager;
+
+/// A tile of a sliding puzzle, solved while it is on its home cell.
+class SortPuzzleItemController : public BaseItemController {
+ public:
+  Vec2i checkPos{0};  ///< home
+  Required<SortPuzzleItemManager> manager;
+
+  void SetPos(Vec2i mapPos, Vec2 canvasPos);
+
+  void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2) override {}
+
+  COMPONENT(SortPuzzleItemController, BaseItemController, checkPos, manager)
+
+ private:
+  Vec2i curPos{0};
+};
+
+/// Keeps the puzzle's one hole, into which a tapped neighbour jumps.
+class SortPuzzleItemManager : public MapBoard {
+ public:
+  Vec2i startHolePos{0};
+  std::vector<Vec2i> itemStartPos;
+  std::vector<Ref<SortPuzzleItemController>> items;
+
+  void OnItemClick(SortPuzzleItemController& item, Vec2i itemPos);
+
+  void Validate(Checker& check) const override;
+  void Start() override;
+
+  COMPONENT(SortPuzzleItemManager, MapBoard, startHolePos, itemStartPos, items)
+
+ private:
+  Vec2i curHolePos{0};
+};
+
+}  // namespace fb

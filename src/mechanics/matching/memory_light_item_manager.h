@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/base_item_controller.h"
+
+namespace fb {
+
+class MemoryLightItemManager;
+
+class MemoryLightItemController : public BaseItemController {
+ public:
+  static constexpr int kNoStep = -1;
+
+  Required<Object> rightState, wrongState, offState;
+  Required<MemoryLightItemManager> manager;
+  float showTime = 0;  ///< seconds that it stays lit
+
+  void ResetState();
+  /// Takes that place in the sequence, and lights up.
+  void ShowStep(int step);
+  void TurnOn(bool isRight);
+  void TurnOff();
+
+  void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2) override {}
+
+  COMPONENT(MemoryLightItemController, BaseItemController, rightState, wrongState, offState, manager,
+            showTime)
+
+ private:
+  int stepId = kNoStep;
+};
+
+/// Shows a sequence of lights to repeat, stage after stage. A wrong tap starts again from the first stage.
+class MemoryLightItemManager : public BaseItemController {
+ public:
+  std::vector<Ref<MemoryLightItemController>> items;
+  std::vector<int> stepNums;   ///< the length of each stage's sequence
+  float showItemWaitTime = 0;  ///< seconds before and between the lights
+  SoundId wrongSFX;
+
+  void OnItemClick(MemoryLightItemController& item, int stepId);
+  bool showing() const { return isShowing; }
+
+  void OnDragItem(Vec2) override {}
+  void Validate(Checker& check) const override;
+  void Start() override;
+
+  COMPONENT(MemoryLightItemManager, BaseItemController, items, stepNums, showItemWaitTime, wrongSFX)
+
+ private:
+  Routine ShowNewStep();
+  void ResetLights();
+
+  int curStepNum = 0;  ///< lights of this stage repeated so far
+  int curStep = 0;
+  bool isShowing = true;
+};
+
+}  // namespace fb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/base_item_controller.h"
+#include "runtime/effects/base_gameplay_effect_controller.h"
+
+namespace fb {
+
+/// Has to be pressed in time, or else to be left alone for that time. A failed attempt is followed by
+/// another.
+class PressItemController : public BaseItemController {
+ public:
+  bool pressIsWin = false;
+  float timeWait = 0;       ///< seconds that an attempt lasts; at 0 the first has no end
+  float timeWaitReset = 0;  ///< seconds from a failure to the next attempt
+  /// Played at every touch, at a failure, and when the next attempt begins.
+  std::vector<Ref<BaseGameplayEffectController>> checkEffect, wrongEffect, resetEffect;
+
+  void OnPress();
+  void EndWait();
+  void ResetItem();
+
+  void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2) override {}
+  void OnEndTouchItem() override { OnPress(); }
+
+  void Start() override;
+
+  COMPONENT(PressItemController, BaseItemController, pressIsWin, timeWait, timeWaitReset, checkEffect,
+            wrongEffect, resetEffect)
+
+ private:
+  void BeginWait();
+  void FailAttempt();
+};
+
+}  // namespace fb

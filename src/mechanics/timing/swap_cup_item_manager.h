@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/base_item_controller.h"
+
+namespace fb {
+
+class SwapCupItemManager;
+
+/// A cup of the shell game. A tap lifts it; the right one stays up and is solved.
+class SwapCupItemController : public BaseItemController {
+ public:
+  Required<Object> cup;  ///< the picture that lifts off
+  bool isRight = false;
+  Required<SwapCupItemManager> manager;
+
+  /// With `swapAfter`, the right cup only shows its prize before a shuffle.
+  void ShowUnder(bool swapAfter);
+  Vec2 GetCurAnchorPos() const { return object().anchoredPosition(); }
+  Tween Move(Vec2 targetPos, float moveTime);
+
+  void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2) override {}
+
+  COMPONENT(SwapCupItemController, BaseItemController, cup, isRight, manager)
+
+ private:
+  HeldTween liftTween;
+};
+
+/// Shows where the prize is and shuffles the cups, again after every wrong guess.
+class SwapCupItemManager : public Component {
+ public:
+  std::vector<Ref<SwapCupItemController>> cups;  ///< the right one first
+  float swapNum = 0;                             ///< in a shuffle, rounded up
+  float timeBetweenSwap = 0, timeMove = 0;       ///< seconds
+  /// The right cup moves at least once in this many swaps; 0 leaves that to chance.
+  int minCupSpawn = 0;
+  SoundId moveItemSFX;
+
+  // Each of these ends the shuffle that is going on, though a swap that has begun is always finished.
+  void Swap();
+  void OnWrong();
+  void OnFound();
+
+  bool shuffling() const { return routine_.running(); }
+  bool found() const { return found_; }
+
+  void Validate(Checker& check) const override;
+  void Start() override { cups[0]->ShowUnder(true); }
+
+  COMPONENT(SwapCupItemManager, Component, cups, swapNum, timeBetweenSwap, timeMove, minCupSpawn, moveItemSFX)
+
+ private:
+  void Replace(Routine routine);
+  Routine FinishSwap();
+  Routine Reveal();
+  Routine SwapIE();
+  /// Two different cups.
+  std::pair<int, int> DrawPair();
+
+  int curNum = 0;  ///< swaps in a row without the right cup
+  bool found_ = false;
+  RoutineHandle routine_;
+  Tween swap_;
+};
+
+}  // namespace fb

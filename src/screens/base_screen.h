@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "ui/base_ui_menu.h"
+
+namespace fb {
+
+/// A screen or popup with buttons.
+class BaseScreen : public BaseUIMenu {
+  COMPONENT(BaseScreen, BaseUIMenu)
+
+ protected:
+  /// From now on the button's clicks go through HandleClick to that handler of this screen.
+  template <class Screen>
+  void Wire(Button* button, void (Screen::*handler)()) {
+    const Callback action = [this, handler] { (static_cast<Screen*>(this)->*handler)(); };
+    button->onClick.Subscribe(this, [this, action] { HandleClick(action); });
+  }
+  /// Plays the button sound and acts. A screen that is not always ready puts its guard here.
+  virtual void HandleClick(const Callback& action);
+};
+
+}  // namespace fb

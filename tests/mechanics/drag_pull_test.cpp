@@ -1,0 +1,189 @@
+#include "engine/particles/particle_system.h"
+#include "runtime/base_item_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class DragPullTest : public GameTest {};
+
+/// Presses on an object and moves by so many canvas units, without letting go.
+void Pull(Player& player, const std::string& name, float x, float y) {
+  const Vec2 from = player.At(name);
+  player.Press(from);
+  player.Glide(from + Canvas(x, y));
+}
+
+TEST_F(DragPullTest, SlidersCountOnlyWhenLetGoLevelAndThenMeetHalfway) {
+  Player& player = PlayLevel("basket-date");
+  Pull(player, "tabby", 0, 400);
+  player.Release();
+  EXPECT_FALSE(player.won()) << "they only passed each other";
+
+  Pull(player, "tom", 0, 176);
+  player.Release();
+  EXPECT_TRUE(player.won());
+  EXPECT_NEAR(player.At("tom").y, player.At("tabby").y, 1e-3);
+}
+
+TEST_F(DragPullTest, LengthAddsUpOverTouchesButNotWhileResting) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [gum]}]}
+    children:
+      - name: gum
+        size: 200
+        layer: Item
+        BoxCollider: {}
+        Rigidbody: {}
+        DragItemController: {beforeCheckAction: Scale, scaleWay: Y, maxScale: 3, winDragLength: 2, rigidbody: .,
+                             collider: ., holdEffect: crumbs}
+      - {use: effects/crumbs, ParticleSystem: {rate: 20}})");
+  Pull(player, "gum", 128, 0);
+  player.Wait(2);
+  player.Release();
+  player.Wait(1);
+  EXPECT_THAT(player.Find("gum").scale(), IsAt({1, 2}));
+  EXPECT_THAT(player.At("gum"), IsAt({0, 0}));
+  EXPECT_FALSE(player.Find<ParticleSystem>("crumbs").isPlaying()) << "the hold ended";
+
+  Pull(player, "gum", 140, 0);
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.won());
+  EXPECT_LT(player.At("gum").y, -1);
+}
+
+TEST_F(DragPullTest, SoftLandingsAndMissesDoNotCount) {
+  Player& player = PlayLevel("coconut-crack");
+  const auto dropFrom = [&](float x, float y) {
+    player.Drag(player.At("rock"), player.At("nut") + Canvas(x, y));
+    player.Wait(1);
+    return player.Find("small/line").shown();
+  };
+  EXPECT_FALSE(dropFrom(0, 160));
+  EXPECT_FALSE(dropFrom(-260, 500));
+  EXPECT_THAT(player.At("rock"), IsAt(Canvas(-250, -400)));
+  EXPECT_TRUE(dropFrom(0, 500));
+}
+
+TEST_F(DragPullTest, TheFlapMirrorsThePageInTheCreaseAndFoldsBackFlat) {
+  Player& player = PlayLevel("birthday-calendar");
+  const Object &sheet = player.Find("monday/sheet"), &flap = player.Find("monday/flap");
+  const Vec2 middle = Player::At(sheet), grip = middle + Canvas(200, -220);
+
+  for (const Vec2 pull : {Canvas(-250, 120), Canvas(-40, 300)}) {
+    player.Press(grip);
+    player.Glide(grip + pull);
+    player.Step();
+    const Vec2 across = Normalized(pull);
+    const Vec2 mirrored = middle + 2 * dot(grip + pull / 2.f - middle, across) * across;
+    EXPECT_THAT(Player::At(sheet), IsAt(middle));
+    EXPECT_THAT(Player::At(flap), IsAt(mirrored));
+    EXPECT_THAT(player.Find("monday/crease").up(), IsAt(across));
+    player.Release();
+
+    player.Press(grip);
+    player.Move(grip + Canvas(-400, 400));
+    player.Wait(0.4f);
+    player.Release();
+    EXPECT_FALSE(player.Find<BaseItemController>("monday").isCheck) << "that touch came as it folded back";
+    EXPECT_FALSE(flap.shown());
+    EXPECT_THAT(Player::At(sheet), IsAt(middle));
+  }
+
+  player.Tap(grip + Canvas(-30, 30));
+  player.Step(3);
+  EXPECT_FALSE(flap.shown()) << "a tap folds nothing";
+}
+
+TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
+  Player& player = PlayLevel("pigs-might-fly");
+  const auto needle = [&] { return player.Find("needle").angle(); };
+  Pull(player, "handle", 0, -200);
+  const Vec2 bottom = player.At("handle");
+  for (int i = 0; i < 5; ++i) {
+    player.Glide(bottom + Canvas(0, 20));
+    player.Glide(bottom - Canvas(0, 40));
+    player.Wait(0.3f);
+  }
+  EXPECT_NEAR(needle(), 65, 0.01);
+
+  player.Glide(bottom + Canvas(0, 100));
+  player.Glide(bottom);
+  player.Wait(0.3f);
+  EXPECT_NEAR(needle(), 24, 0.01);
+}
+
+TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
+  Player& player = PlayLevel("toilet-roll");
+  const Vec2 start = player.At("end");
+  Pull(player, "end", 100, -300);
+  EXPECT_THAT(SoundsPlaying(), Contains("roll-loop"));
+  player.Glide(start);
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+  EXPECT_THAT(player.At("end"), IsAt(start + Canvas(0, -300)));
+
+  player.Glide(start + Canvas(0, -330));
+  player.Release();
+  EXPECT_FALSE(player.won()) << "going to and fro adds nothing";
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+}
+
+TEST_F(DragPullTest, AnItemIsOutOnlyWhenAllOfItIs) {
+  Player& player = PlayLevel("odd-soup");
+  const auto& fly = player.Find<BaseItemController>("fly");
+  player.Drag(player.At("fly"), player.At("soup") + Canvas(0, 270));
+  EXPECT_FALSE(fly.isCheck);
+  Pull(player, "fly", 0, 50);
+  EXPECT_TRUE(fly.isCheck);
+}
+
+TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {
+  Player& player = PlayLevel("chinny-chin");
+  player.Wait(2);
+  const Vec2 root = player.At("middle/root"), half = player.At("middle/b"), tip = player.At("middle/tip");
+  Pull(player, "middle/tip", 0, -200);
+  player.Wait(1);
+  EXPECT_THAT(player.At("middle/b"), IsNear(half + Canvas(0, -100), 0.4f));
+  EXPECT_THAT(player.At("middle/root"), IsAt(root));
+  player.Release();
+  player.Wait(3);
+  EXPECT_THAT(player.At("middle/tip"), IsNear(tip, 0.15f));
+
+  Pull(player, "middle/tip", 0, -300);
+  EXPECT_LT(player.At("middle/root").y, root.y - 0.4f);
+  player.Release();
+  EXPECT_FALSE(player.Find("middle/hair").shown());
+}
+
+TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
+  Player& player = PlayLevel("sausage-string");
+  const Vec2 hook = player.At("knot"), end = player.At("last");
+  Pull(player, "last", 400, 200);
+  EXPECT_GT(distance(player.At("knot"), hook), 1);
+  player.Release();
+  player.Wait(8);
+  EXPECT_THAT(player.At("knot"), IsAt(hook));
+  EXPECT_THAT(player.At("last"), IsNear(end, 0.3f));
+
+  player.Press(player.At("last"));
+  player.Glide(player.At("mouth"));
+  player.Glide(end);
+  player.Release();
+  EXPECT_TRUE(player.won());
+}
+
+TEST_F(DragPullTest, TakingOffIsMeasuredFromWhereTheItemStarted) {
+  Player& player = PlayLevel("cookie-thief");
+  for (const bool stillOn : {true, false}) {
+    Pull(player, "hat", 100, 0);
+    player.Release();
+    EXPECT_EQ(player.Find("hat").shown(), stillOn);
+  }
+}
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,221 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/image.h"
+#include "mechanics/drag_tools/clean_item_manager.h"
+#include "mechanics/drag_tools/delete_item_controller.h"
+#include "playtest/photographer.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class DragToolsTest : public GameTest {
+ protected:
+  /// A pen at the origin, with two target points to the right of it and a forbidden area to the left.
+  Player& PlayPen(const std::string& fields) {
+    return PlayScene(R"(
+      LevelController: {levelSteps: [{levelItems: [pen]}]}
+      children:
+        - {use: props/rub-point, at: [200, -100], repeat: {count: [1, 2], step: [0, 200]}}
+        - {at: [-200, 0], size: 100, layer: Wrong, BoxCollider: {}}
+        - {name: warnings, RotateEffectController: {rotateSpeed: 60}}
+        - {name: stroke, hidden: true, LineRenderer: {}}
+        - name: pen
+          size: 100
+          layer: Item
+          BoxCollider: {}
+          DeleteItemController: {deleteLineRenderer: stroke, checkPos: ., checkMask: Target, totalNumPoint: 2, )" +
+                     fields + "}");
+  }
+};
+
+TEST_F(DragToolsTest, AStrokeCountsEachPointOnceAndSpacesItsWarnings) {
+  Player& player = PlayPen("wrongMask: Wrong, wrongEffect: warnings, waitCheckWrong: 0.5");
+  player.Wait(0.5f);
+  player.Press({0, 0});
+  for (Vec2 point : {Canvas(200, 0), Vec2(0), Canvas(200, 0)}) player.Move(point);
+  EXPECT_FALSE(player.First<DeleteItemController>().isCheck);
+
+  player.Move(Canvas(-200, 0));
+  player.Wait(0.8f);
+  EXPECT_NEAR(player.Find("warnings").angle(), 2, 0.01f) << "one degree for each";
+  EXPECT_EQ(player.First<LineRenderer>().points.size(), 6) << "resting adds none";
+
+  player.Move(Canvas(200, -200));
+  EXPECT_FALSE(player.won());
+  player.Release();
+  EXPECT_TRUE(player.won());
+}
+
+TEST_F(DragToolsTest, AOneWayToolDrawsOnlyDownwards) {
+  Player& player = PlayPen("isCheckWay: true, eraseCheckWay: Y, returnToStartPos: true");
+  player.Press({0, 0});
+  player.Move(Canvas(0, -300));
+  player.Move(Canvas(200, -200));
+  EXPECT_THAT(player.At("pen"), IsAt(Vec2(0)));
+  player.Move(Canvas(200, 100));
+  player.Move(Canvas(200, 0));
+  EXPECT_EQ(player.All<LineRenderer>().size(), 2);
+  EXPECT_FALSE(player.First<DeleteItemController>().isCheck) << "the lower point was reached going up";
+}
+
+TEST_F(DragToolsTest, AFingerGoesOnDrawingAfterAnotherHasLifted) {
+  Player& player = PlayPen("");
+  player.Press({0, 0}, 0);
+  player.Press({0, 0}, 1);
+  player.Release(1);
+  player.Move(Canvas(200, 0));
+  player.Move(Canvas(200, -200));
+  player.Release();
+  EXPECT_TRUE(player.won());
+}
+
+TEST_F(DragToolsTest, AStrokeUncoversThePictureOnlyWhereItWent) {
+  playtest::Photographer photographer;
+  for (const auto& [level, tool] : {std::pair("scratch-card", "coin"), std::pair("steamy-window", "cloth")}) {
+    Player& player = PlayLevel(level);
+    const Bitmap before = photographer.Shoot(stage().scene());
+    player.Drag(player.At(tool), Canvas(170, 100));
+    player.Wait(1);
+    const Bitmap after = photographer.Shoot(stage().scene());
+
+    const auto blueChange = [&](int x, int y) {
+      const int blue = 4 * ((after.size.y / 2 - y) * after.size.x + after.size.x / 2 + x) + 2;
+      return std::abs(after.rgba[blue] - before.rgba[blue]);
+    };
+    EXPECT_GT(blueChange(170, -90), 40) << level;
+    EXPECT_EQ(blueChange(-170, -90), 0) << level;
+  }
+}
+
+TEST_F(DragToolsTest, TheEraserFadesATargetFromItsSecondFrameOnIt) {
+  Player& player = PlayLevel("royal-portrait");
+  const Image& doodle = player.Find<Image>("noughts");
+  player.Press(player.At("scribble"));
+  player.Step();
+  player.Move(player.At("noughts"));
+  EXPECT_EQ(doodle.color.a, 1);
+  player.Wait(0.3f);
+  EXPECT_NEAR(doodle.color.a, 0.5f, 0.01f);
+  player.Release();
+  EXPECT_FALSE(player.Find("rubber").shown());
+}
+
+TEST_F(DragToolsTest, AScrubCountsAPassOnlyWhenItComesOntoTheSpot) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [wash]}]}
+    children:
+      - {at: [0, 200], size: 200, layer: Slot, BoxCollider: {}, CleanWinPosCheck: {numNeed: 2}}
+      - {name: lather}
+      - {name: foam, hidden: true}
+      - {name: wash, CleanItemPool: {itemPrefabs: [foam]}, CleanItemManager: {pool: ., steps: [{Tool: sponge}]}}
+      - {use: props/sponge, with: {spots: 1}})");
+  const Object& lather = player.Find("lather");
+  player.Drag({0, 0}, Canvas(30, 0));
+  EXPECT_TRUE(lather.children().empty());
+  player.Wait(0.4f);
+
+  player.Press({0, 0});
+  player.Glide(Canvas(0, 280));
+  player.Glide({0, 0});
+  EXPECT_FALSE(player.Find<BaseItemController>("sponge").isCheck);
+  player.Glide(Canvas(0, 200));
+  player.Release();
+  EXPECT_TRUE(player.won());
+  EXPECT_THAT(lather.children(), Not(Contains(testing::Property(&Object::shown, true))));
+}
+
+TEST_F(DragToolsTest, TwoFingersOnAFinishedToolEndOnlyItsOwnStep) {
+  Player& player = PlayLevel("pig-bath");
+  player.Press(player.At("sponge"));
+  for (const char* spot : {"cheek", "jowl", "ear", "brow"}) player.Glide(player.At(spot));
+  player.Press(player.At("sponge"), 1);
+  player.Release(0);
+  player.Release(1);
+  EXPECT_TRUE(player.Find("shower").active());
+  EXPECT_FALSE(player.First<CleanItemManager>().isCheck);
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("scrub-loop")));
+}
+
+TEST_F(DragToolsTest, TheSprayKeepsToItsHeightsAndNeedsTimeOnATarget) {
+  Player& player = PlayLevel("muddy-tractor");
+  const Rigidbody& mud = player.Find<Rigidbody>("d/mud");
+  player.Press(player.At("hose"));
+  player.Move(Canvas(-340, 380));
+  EXPECT_THAT(player.At("hose"), IsAt(Vec2(Canvas(-340, 0).x, 0.6f)));
+
+  player.Move(player.At("d") - (player.At("jet") - player.At("hose")));
+  player.Step(19);
+  EXPECT_FALSE(mud.simulated);
+  player.Step();
+  EXPECT_TRUE(mud.simulated);
+}
+
+TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
+  Player& player = PlayLevel("magnet-fishing");
+  player.Press(player.At("magnet"));
+  player.Move(player.At("spanner") + Canvas(0, 55));
+  player.Move(player.At("tin") + Canvas(0, 55));
+  EXPECT_THAT(SoundsPlaying(), Contains("hum-loop"));
+  player.Release();
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop")));
+
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Find("spanner").shown());
+  EXPECT_TRUE(player.Find("tin").shown());
+  EXPECT_THAT(player.At("magnet"), IsAt(player.At("surface")));
+}
+
+TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndWinsOnlyWithTheToolLetGo) {
+  for (bool letGoEarly : {true, false}) {
+    Player& player = PlayLevel("fireflies");
+    player.Press(player.At("hoop"));
+    for (const char* fly : {"a", "b", "c", "d", "e"}) player.Move(player.At(fly));
+    if (letGoEarly) player.Release();
+    EXPECT_FALSE(player.won());
+    player.Wait(2);
+    EXPECT_THAT(player.At("e"), IsAt(player.At("jar")));
+    EXPECT_EQ(player.won(), letGoEarly);
+  }
+}
+
+TEST_F(DragToolsTest, LeavingAPieceStartsItsTrimAgain) {
+  Player& player = PlayLevel("sheep-shearing");
+  const Rigidbody& wool = player.Find<Rigidbody>("a");
+  const Object& glow = player.Find("a/glow");
+  const Vec2 away = player.At("blade"), piece = player.At("a");
+  player.Press(away - Canvas(0, 20));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    player.Move(piece);
+    player.Wait(0.3f);
+    EXPECT_TRUE(glow.shown());
+    player.Move(away);
+    EXPECT_FALSE(glow.shown());
+  }
+  EXPECT_TRUE(wool.isKinematic);
+  player.Move(piece);
+  player.Wait(0.45f);
+  EXPECT_FALSE(wool.isKinematic);
+  EXPECT_FALSE(glow.shown()) << "it is still under the blade, but falling";
+}
+
+TEST_F(DragToolsTest, ToolsRefuseDataThatTheyCouldNotUse) {
+  EXPECT_THAT(FaultsIn(R"(
+    CleanItemPool: {itemPrefabs: [.]}
+    CleanItemManager: {pool: ., steps: [{Tool: tool}]}
+    children:
+      - name: tool
+        DeleteToolController: {spawnItemId: 1, distantToSpawn: 1, checkLayerMask: Target, numNeed: 1, spawnPos: .,
+                               itemParent: .., cleanItemPool: .., cleanItemManager: ..})"),
+              HasSubstr("must be one of the pool's"));
+  EXPECT_THAT(FaultsIn(R"(
+    BoxCollider: {size: 10}
+    TouchRemoveItemController: {numStep: 1, checkMask: Target, checkCollider: ., haveMoveOutAnim: true})"),
+              HasSubstr("moveToPos must be set"));
+}
+
+}  // namespace
+}  // namespace fb

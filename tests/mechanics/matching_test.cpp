@@ -1,0 +1,169 @@
+#include <set>
+
+#include "mechanics/matching/item_holder_controlller.h"
+#include "mechanics/matching/mahjong_item_manager.h"
+#include "mechanics/matching/memory_item_controller.h"
+#include "mechanics/matching/memory_light_item_manager.h"
+#include "mechanics/matching/tile_connect_item_manager.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MatchingTest : public GameTest {};
+
+/// Walks every straight run there is, turning up to `turns` times.
+bool Reaches(const connect::Occupied& board, Vec2i from, Vec2i to, int turns) {
+  for (Vec2i step : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+    for (Vec2i cell = from + step; board.Contains(cell); cell += step) {
+      if (cell == to) return true;
+      if (board[cell]) break;
+      if (turns > 0 && Reaches(board, cell, to, turns - 1)) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ConnectRules, AgreeWithBruteForceAndTurnAsLittleAsCanBe) {
+  Random random(7);
+  std::set<size_t> lengthsSeen;
+  for (int round = 0; round < 3000; ++round) {
+    connect::Occupied board({8, 7});
+    const auto inner = [&] { return Vec2i(random.Int(1, 7), random.Int(1, 6)); };
+    for (int i = random.Int(0, 50); i > 0; --i) board[inner()] = true;
+    const Vec2i a = inner(), b = inner();
+    if (a == b) continue;
+    board[a] = board[b] = true;
+
+    size_t points = 0;
+    for (int turns = 2; turns >= 0; --turns) points = Reaches(board, a, b, turns) ? turns + 2 : points;
+    ASSERT_EQ(connect::FindPath(board, a, b).size(), points) << "round " << round;
+    lengthsSeen.insert(points);
+  }
+  EXPECT_THAT(lengthsSeen, ElementsAre(0, 2, 3, 4));
+}
+
+TEST(MahjongRules, EveryDealCanBeClearedInItsOwnOrder) {
+  mahjong::Layout layout;
+  for (int layer = 0; layer < 4; ++layer) {
+    for (int i = 0; i < (5 - layer) * (5 - layer); ++i) {
+      layout.push_back({layer, Vec2(i % (5 - layer), i / (5 - layer)) + layer / 2.f});
+    }
+  }
+  EXPECT_THAT(mahjong::TilesAbove(layout, 0), ElementsAre(25))
+      << "half a tile off covers, a whole one does not";
+  for (int seed = 0; seed < 200; ++seed) {
+    Random random(seed);
+    const std::optional<mahjong::Pairs> pairs = mahjong::Deal(layout, random);
+    ASSERT_TRUE(pairs);
+    std::set<int> taken;
+    for (const auto& [a, b] : *pairs) {
+      for (int tile : {a, b}) {
+        for (int above : mahjong::TilesAbove(layout, tile))
+          ASSERT_TRUE(taken.contains(above)) << "seed " << seed;
+      }
+      taken.insert({a, b});
+    }
+    ASSERT_EQ(taken.size(), layout.size());
+  }
+}
+
+TEST_F(MatchingTest, LayoutsThatCannotBeDealtAreRefused) {
+  const auto faults = [](const std::string& layers) {
+    return FaultsIn(
+        "{use: boards/mahjong, MahjongItemManager: {itemSprites: [key], itemSelectSprites: [key], mapData: " +
+        layers + "}}");
+  };
+  EXPECT_THAT(faults("[{layers: [[0, 0], [1, 0], [2, 0]]}]"), HasSubstr("even number"));
+  EXPECT_THAT(faults("[{layers: [[0, 0]]}, {layers: [[0, 0]]}]"), HasSubstr("cannot be dealt"));
+  EXPECT_EQ(faults("[{layers: [[0, 0], [1, 0]]}]"), "");
+}
+
+TEST_F(MatchingTest, MahjongIgnoresCoveredTilesAndMovesTheSelection) {
+  using enum MahjongItemManager::MahjongItemState;
+  Player& player = PlayLevel("buried-panda");
+  const std::vector<MahjongItemController*> tiles = player.All<MahjongItemController>();
+  MahjongItemController &corner = *tiles[0], &covered = *tiles[4];
+  MahjongItemController& other = *tiles[tiles[1]->TileType() == corner.TileType() ? 2 : 1];
+
+  player.Tap(corner.object());
+  player.Tap(Player::At(covered.object()) + Canvas(-40, 0));
+  EXPECT_EQ(covered.State(), Lock);
+  EXPECT_EQ(corner.State(), Selected);
+  player.Tap(other.object());
+  EXPECT_EQ(corner.State(), Clickable);
+  EXPECT_EQ(other.State(), Selected);
+}
+
+TEST_F(MatchingTest, TwinsWithoutAPathStayOnTheBoard) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [pairs]}]}
+    children:
+      - use: boards/connect
+        TileConnectItemManager: {levelSize: [2, 2], boardOriginPos: [-165, -165], boardPosOffset: [110, 110],
+                                 level: [Cat, Dog, Dog, Cat]})");
+  player.Tap(Canvas(-55, -55));
+  player.Tap(Canvas(55, 55));
+  player.Wait(1);
+  EXPECT_EQ(player.All<TileConnectItemController>().size(), 4);
+}
+
+TEST_F(MatchingTest, CardsThatDifferTurnBack) {
+  Player& player = PlayLevel("card-trick");
+  player.Tap("carrotA");
+  player.Tap("doveA");
+  EXPECT_TRUE(player.Find<MemoryItemController>("carrotA").faceUp());
+  player.Wait(0.7f);
+  for (const char* name : {"carrotA", "doveA"}) {
+    EXPECT_FALSE(player.Find<MemoryItemController>(name).isCheck);
+    EXPECT_EQ(player.Find(std::string(name) + "/face").scale().x, 0);
+  }
+}
+
+TEST_F(MatchingTest, ALightTappedTwiceStartsTheSongAgain) {
+  Player& player = PlayLevel("frog-choir");
+  const auto& choir = player.First<MemoryLightItemManager>();
+  player.WaitUntil([&] { return player.Find("singing").active(); }, "the first note");
+  const Object& first = *player.Find("singing").parent();
+  player.Tap(first);
+  EXPECT_FALSE(player.Find("appalled").active()) << "taps do not count while it plays";
+
+  player.WaitUntil([&] { return !choir.showing(); }, "the tune to end");
+  player.Tap(first);
+  EXPECT_FALSE(choir.showing());
+  player.Tap(first);
+  EXPECT_TRUE(player.Find("appalled").active());
+  EXPECT_TRUE(choir.showing());
+}
+
+TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
+  Player& player = PlayScene(R"(
+    templates:
+      tile:
+        params: {kind: 0}
+        size: 100
+        layer: Item
+        BoxCollider: {}
+        CollectItemController: {itemId: $kind, itemHolder: tray}
+    LevelController: {levelSteps: [{levelItems: [a*]}]}
+    children:
+      - name: tray
+        Text: {}
+        ItemHolderControlller: {holdPos: [., ., .], collectToTarget: [., .], collectText: [., .], numNeed: [3, 3]}
+      - {use: tile, name: a1, at: [-200, -300]}
+      - {use: tile, name: b, at: [-70, -300], with: {kind: 1}}
+      - {use: tile, name: a2, at: [70, -300]}
+      - {use: tile, name: a3, at: [200, -300]})");
+  for (const char* name : {"a1", "b", "a2", "a3"}) player.Tap(name);
+  player.Wait(1);
+  std::vector<std::string> held;
+  for (const auto& tile : player.First<ItemHolderControlller>().held()) held.push_back(tile->object().name);
+  EXPECT_THAT(held, ElementsAre("a1", "a2", "b"));
+  EXPECT_THAT(player.At("a3"), IsAt(Canvas(200, -300)));
+}
+
+}  // namespace
+}  // namespace fb

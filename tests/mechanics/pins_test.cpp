@@ -1,0 +1,90 @@
+#include "runtime/base_item_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::HasSubstr;
+
+class PinsTest : public GameTest {};
+
+TEST_F(PinsTest, TheFirstPinStillInChoosesTheLossAndThePuzzleThenResets) {
+  Player& player = PlayLevel("cheese-chute");
+  const Vec2 start = player.At("cheese");
+  for (const auto& [pulled, left, end] :
+       {std::tuple("lower", "upper", "goatsMouth"), std::tuple("upper", "lower", "dogsMouth")}) {
+    player.Tap(pulled);
+    player.Tap("top");
+    player.Tap(left);
+    EXPECT_FALSE(player.Find<BaseItemController>(left).isCheck) << "pins are locked during a run";
+    player.WaitUntil([&] { return player.Find("robbed").shown(); }, "the loss");
+    EXPECT_THAT(player.At("cheese"), IsAt(player.At(end)));
+
+    player.Wait(1.3f);
+    EXPECT_THAT(player.At("cheese"), IsAt(start));
+    EXPECT_FALSE(player.Find<BaseItemController>(pulled).isCheck);
+    EXPECT_FALSE(player.won());
+  }
+}
+
+TEST_F(PinsTest, ATriggerThatNoResetWouldPutBackIsRefused) {
+  EXPECT_THAT(FaultsIn(R"(
+    PullPinItemManager: {items: [a], losePos: [{movePos: [a]}], winPos: {movePos: [a]}, moveItem: a}
+    children:
+      - {name: a, size: 9, BoxCollider: {}, PullPinItemController: {itemManager: ..}}
+      - {size: 9, BoxCollider: {}, PullPinItemController: {itemManager: .., isStartCheck: true}})"),
+              HasSubstr("needs the pin among"));
+}
+
+TEST_F(PinsTest, APlankSwingsOnItsLastScrewAndFallsWithoutIt) {
+  Player& player = PlayLevel("boarded-up");
+  const auto& plank = player.Find<BaseItemController>("plankLevel");
+  const auto move = [&](const char* screw, const char* hole) {
+    player.Tap(screw);
+    player.Tap(hole);
+    player.Wait(4);
+  };
+  player.Tap("bottomLeft");
+  player.Wait(1);
+  EXPECT_THAT(player.At("plankLevel"), IsNear(Canvas(0, -290), 0.03f)) << "a raised screw still holds";
+
+  player.Tap("spare#1");
+  player.Wait(5);
+  EXPECT_THAT(player.At("plankLevel"), IsNear(Canvas(200, -490), 0.3f));
+  EXPECT_FALSE(plank.isCheck);
+
+  move("bottomRight", "spare#2");
+  EXPECT_TRUE(plank.isCheck);
+
+  const Vec2 covered = player.At("lowerRight");
+  move("lowerRight", "spare#3");
+  move("lowerLeft", "spare#4");
+  player.Tap("upperLeft");
+  player.Tap(covered);
+  player.Wait(0.5f);
+  EXPECT_THAT(player.At("upperLeft"), IsAt(player.At("upperHole#1"))) << "a plank hangs over that hole";
+}
+
+TEST_F(PinsTest, QuickTapsLeaveOneScrewOutAndOneToAHole) {
+  Player& player = PlayLevel("boarded-up");
+  const Vec2 home = player.At("bottomRight");
+  const auto flick = [&](const char* name) {
+    player.Press(player.At(name));
+    player.Release();
+  };
+  for (const char* name : {"upperLeft", "bottomLeft", "spare#1", "bottomRight", "spare#1"}) flick(name);
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Find("upperLeft/raised").shown());
+  EXPECT_FALSE(player.Find("bottomLeft/raised").shown());
+  EXPECT_THAT(player.At("bottomLeft"), IsAt(player.At("spare#1")));
+  EXPECT_THAT(player.At("bottomRight"), IsAt(home));
+  EXPECT_TRUE(player.Find("bottomRight/raised").shown());
+
+  player.Tap("bottomRight");
+  player.Tap("spare#2");
+  player.Wait(0.6f);
+  EXPECT_THAT(player.At("bottomRight"), IsAt(home)) << "a second tap turned it back in";
+}
+
+}  // namespace
+}  // namespace fb

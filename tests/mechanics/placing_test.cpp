@@ -1,0 +1,120 @@
+#include "runtime/base_item_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class PlacingTest : public GameTest {};
+
+bool Solved(const Player& player, const std::string& item) {
+  return player.Find<BaseItemController>(item).isCheck;
+}
+
+TEST_F(PlacingTest, AWrongAnswerBouncesBackAndCanBeCaughtOnTheWay) {
+  Player& player = PlayLevel("snowman-nose");
+  const Vec2 home = player.At("banana");
+  player.Drag("banana", "head");
+  EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
+  player.Wait(0.6f);
+  EXPECT_FALSE(Solved(player, "banana"));
+  EXPECT_THAT(player.At("banana"), IsAt(home));
+
+  player.Drag("banana", "head");
+  player.Press(player.At("banana"));
+  const Vec2 caught = player.At("banana");
+  player.Wait(0.2f);
+  EXPECT_THAT(player.At("banana"), IsAt(caught));
+}
+
+TEST_F(PlacingTest, OnlyAListedBinTakesADropIn) {
+  Player& player = PlayLevel("bedroom-tidy");
+  const Vec2 rim = player.At("chest") + Canvas(30, 60);
+  player.Drag(player.At("socks"), rim);
+  player.Drag("dinosaur", "wash");
+  player.Wait(0.6f);
+  EXPECT_FALSE(Solved(player, "socks"));
+  EXPECT_THAT(player.At("socks"), IsAt(rim));
+  EXPECT_TRUE(Solved(player, "dinosaur"));
+  EXPECT_EQ(player.Find("dinosaur").scale(), Vec2(0));
+}
+
+TEST_F(PlacingTest, ATouchThatBeganOnUnripeFruitNeverPicksIt) {
+  Player& player = PlayLevel("peach-harvest");
+  const Vec2 home = player.At("tree/a");
+  player.Press(home);
+  player.Wait(3);
+  player.Glide(player.At("basket"));
+  player.Release();
+  EXPECT_FALSE(Solved(player, "tree/a"));
+  EXPECT_THAT(player.At("tree/a"), IsAt(home));
+
+  player.Drag(home, Canvas(200, -200));
+  player.Wait(0.4f);
+  EXPECT_THAT(player.At("tree/a"), IsAt(home)) << "it missed the basket";
+}
+
+TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
+  Player& player = PlayLevel("fruit-or-veg");
+  for (const auto& [crate, right] : {std::pair("veg", false), {"fruit", true}, {"veg", false}}) {
+    player.Drag(player.At("apple"), player.At(crate) + Canvas(0, 260));
+    EXPECT_FALSE(Solved(player, "apple")) << "it is still in the air";
+    player.Wait(2);
+    EXPECT_EQ(Solved(player, "apple"), right) << crate;
+  }
+}
+
+TEST_F(PlacingTest, ASwapJudgesBothItemsAndAMissChangesNothing) {
+  Player& player = PlayLevel("muddled-heads");
+  player.Drag("frog", "frogBody");
+  player.Drag(player.At("frog"), Canvas(0, -30));
+  EXPECT_TRUE(Solved(player, "frog"));
+  EXPECT_THAT(player.At("frog"), IsAt(player.At("frogBody")));
+
+  player.Drag("rabbit", "frogBody");
+  EXPECT_FALSE(Solved(player, "frog"));
+  EXPECT_THAT(player.At("frog"), IsAt(player.At("catBody")));
+}
+
+TEST_F(PlacingTest, TwoItemsSwappedInMidAirBothLandOnSlots) {
+  Player& player = PlayLevel("muddled-heads");
+  player.Press(player.At("cat"), 0);
+  player.Press(player.At("frog"), 1);
+  player.Move(Canvas(0, -30), 0);
+  player.Move(Canvas(0, -30), 1);
+  player.Release(1);
+  player.Release(0);
+  EXPECT_THAT(player.At("frog"), IsAt(player.At("frogBody")));
+  EXPECT_THAT(player.At("cat"), IsAt(player.At("monkeyBody")));
+  EXPECT_TRUE(Solved(player, "frog"));
+}
+
+TEST_F(PlacingTest, ABarTradesPlacesWithEachNeighbourThatItPasses) {
+  Player& player = PlayLevel("xylophone-order");
+  const Vec2 own = player.At("do"), left = player.At("la");
+  player.Press(own);
+  player.Glide(left + Canvas(10, 0));
+  player.Wait(0.3f);
+  EXPECT_THAT(player.At("la"), IsAt(left)) << "not passed yet";
+  player.Glide(left + Canvas(-20, 80));
+  player.Wait(0.3f);
+  EXPECT_THAT(player.At("la"), IsAt(own));
+  player.Glide(own + Canvas(20, 0));
+  player.Release();
+  player.Wait(0.3f);
+  EXPECT_THAT(player.At("la"), IsAt(left));
+  EXPECT_THAT(player.At("do"), IsAt(own));
+}
+
+TEST_F(PlacingTest, ARowThatCouldNeverBeSortedIsRefused) {
+  EXPECT_THAT(FaultsIn(R"(
+    SortOverItemManager: {items: [a], sortPos: [a]}
+    children:
+      - {name: a, SortOverItemController: {itemId: 1, manager: .., moveLimit: [0, 1], checkItemMask: Item}})"),
+              HasSubstr("need exactly one with the itemId 0"));
+}
+
+}  // namespace
+}  // namespace fb

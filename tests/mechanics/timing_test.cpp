@@ -1,0 +1,161 @@
+#include "engine/slicing/sliceable.h"
+#include "mechanics/timing/click_stop_item_controller.h"
+#include "mechanics/timing/press_item_controller.h"
+#include "mechanics/timing/slice_item_controller.h"
+#include "mechanics/timing/slot_machine_item_controller.h"
+#include "mechanics/timing/swap_cup_item_manager.h"
+#include "mechanics/timing/touch_play_animation_controller.h"
+#include "runtime/game_manager.h"
+#include "runtime/input_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::HasSubstr;
+
+class TimingTest : public GameTest {};
+
+TEST_F(TimingTest, ARunThatEndsStartsOverButNeverReopensALostLevel) {
+  Player& player = PlayLevel("fuse");
+  const Object& bang = player.Find("bang");
+  const auto& trail = player.Find<LineRenderer>("ash").points;
+  player.WaitUntil([&] { return bang.shown(); }, "the bang");
+  EXPECT_GT(trail.size(), 400);
+  player.Tap("spark");
+  EXPECT_FALSE(player.won());
+
+  player.Wait(0.6f);
+  EXPECT_FALSE(bang.shown());
+  EXPECT_LT(trail.size(), 10);
+  EXPECT_TRUE(InputController::Ins->IsPlaying());
+
+  player.WaitUntil([&] { return bang.shown(); }, "the second bang");
+  GameManager::Ins->OnLose();
+  player.Wait(1);
+  EXPECT_FALSE(InputController::Ins->IsPlaying());
+}
+
+TEST_F(TimingTest, APressAfterAMissedAttemptStaysSolved) {
+  Player& player = PlayLevel("toaster");
+  const Object& fire = player.Find("fire");
+  player.WaitUntil([&] { return fire.shown(); }, "the first fire");
+  player.WaitUntil([&] { return !fire.shown(); }, "fresh toast");
+  player.WaitUntil([&] { return fire.shown(); }, "the second fire");
+  player.Tap("toaster");
+  player.Wait(1.6f);
+  EXPECT_TRUE(player.won());
+  EXPECT_TRUE(player.First<PressItemController>().isCheck);
+}
+
+TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
+  Player& player = PlayLevel("big-red-button");
+  player.Tap("button");
+  player.Hold(player.At("button"), 8);
+  EXPECT_FALSE(player.won());
+  player.Wait(7.2f);
+  EXPECT_FALSE(player.won());
+  player.Wait(0.2f);
+  EXPECT_TRUE(player.won());
+}
+
+TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
+  Player& player = PlayLevel("snowman-nose");
+  const Object &across = player.Find("across"), &upward = player.Find("upward");
+  player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
+  for (int i = 0; i < 3; ++i) player.Tap("aim");
+  EXPECT_FALSE(player.lost());
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.lost());
+  EXPECT_EQ(player.Find("carrot").anchoredPosition(),
+            Vec2(across.anchoredPosition().x, upward.anchoredPosition().y));
+}
+
+TEST_F(TimingTest, OnlyChopsThatCutCountAndTheJourneysEndLoses) {
+  Player& player = PlayLevel("long-sandwich");
+  const auto& item = player.First<SliceItemController>();
+  EXPECT_EQ(item.numNeedText->text, "Slides require: 5");
+  player.Tap("chopper");
+  player.Wait(3);
+  EXPECT_EQ(item.curNumText->text, "0");
+
+  // As fast as taps can come: the knife must not creep on between the chops and shave off slivers.
+  for (int i = 0; i < 12; ++i) player.Hold(player.At("chopper"), 0);
+  player.Wait(0.3f);
+  EXPECT_EQ(item.curNumText->text, "2");
+  EXPECT_EQ(player.All<Sliceable>().size(), 2);
+
+  player.WaitUntil([&] { return player.lost(); }, "the loss");
+  EXPECT_THAT(item.sliceItem->localPosition(), IsAt(item.itemEndPos));
+}
+
+TEST_F(TimingTest, TheSlotMachineJudgesWhatItShowsAndPaysOutInTheEnd) {
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    Player& player = PlayLevel("fruit-machine", {.seed = seed});
+    const auto& machine = player.First<SlotMachineItemController>();
+    for (int spin = 0; spin < 5 && !player.won(); ++spin) {
+      player.Tap("machine");
+      player.Wait(1.5f);
+      player.Tap("machine");
+      player.WaitUntil([&] { return !machine.spinning(); }, "the spin that the second tap leaves alone", 1);
+
+      std::vector<Sprite> line;
+      for (const SlotSpinItemController* cell : player.All<SlotSpinItemController>()) {
+        if (std::abs(cell->object().localPosition().y) < 30) line.push_back(cell->skinIcon->sprite);
+      }
+      ASSERT_EQ(line.size(), 3);
+      EXPECT_EQ(player.won(), std::ranges::count(line, line[0]) == 3);
+    }
+    EXPECT_TRUE(player.won()) << "seed " << seed;
+  }
+}
+
+TEST_F(TimingTest, WrongCupsTappedInMidShuffleNeverPileUp) {
+  Player& player = PlayLevel("shell-game");
+  const auto& game = player.First<SwapCupItemManager>();
+  for (float pause : {1.2f, 0.1f, 1.5f, 2.4f, 0.7f, 2.3f}) {
+    player.Wait(pause);
+    game.cups[1]->OnStartTouchItem({});  // a finger might hit the right cup as that passes in front
+  }
+  player.Wait(8);
+  std::vector<float> places;
+  for (const SwapCupItemController* cup : game.cups) places.push_back(cup->GetCurAnchorPos().x);
+  EXPECT_THAT(places, testing::UnorderedElementsAre(-128, 0, 128));
+  EXPECT_FALSE(player.won());
+
+  player.Tap("leftCup");
+  player.Tap("chickCup");
+  player.Wait(3);
+  EXPECT_TRUE(player.won());
+  EXPECT_NEAR(game.cups[0]->cup->angle(), 318, 0.01f) << "the wrong guess must not cover the prize again";
+}
+
+TEST_F(TimingTest, OnlyTheFirstClipWinsAndTapsDoNotCutOneShort) {
+  int misses = 0;
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    Player& player = PlayLevel("magic-hat", {.seed = seed});
+    const SkeletonGraphic& hat = *player.First<TouchPlayAnimationController>().anim;
+    player.Tap("hat");
+    const std::string clip = hat.CurrentClip();
+    for (int i = 0; i < 5; ++i) player.Tap("hat");
+    EXPECT_EQ(hat.CurrentClip(), clip);
+    player.Wait(1.2f);
+    EXPECT_EQ(player.won(), clip == "rabbit");
+    misses += !player.won();
+  }
+  EXPECT_GT(misses, 0);
+}
+
+TEST_F(TimingTest, GamesThatCouldNeverEndAreRefused) {
+  EXPECT_THAT(FaultsIn(R"(
+    SwapCupItemManager: {cups: [a, b]}
+    children:
+      - {use: props/cup, name: a, with: {prize: bell}}
+      - {use: props/cup, name: b, with: {prize: bell, right: true}})"),
+              HasSubstr("must begin with the right cup"));
+  EXPECT_THAT(FaultsIn("SlotMachineEffectController: {moveTime: 5, movePos: [., ., .]}"),
+              HasSubstr("must have one entry fewer than movePos"));
+}
+
+}  // namespace
+}  // namespace fb
