@@ -13,7 +13,7 @@ void TouchPlayEffectItemController::OnStartTouchItem(Vec2 pos) {
 }
 
 void TouchPlayEffectItemController::Validate(Checker& check) const {
-  check.That(effect->Completes(), effect, "must be of a kind that completes");
+  check.That(!effect || effect->Completes(), effect, "must be of a kind that completes");
 }
 
 }  // namespace fb
