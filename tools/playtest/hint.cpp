@@ -35,16 +35,17 @@ struct Frame {
   Rect cell, crop;
 };
 
-/// As close up as the marks allow.
+/// The whole width of the scene, and as much of its height as the marks need and the cell has room for.
 Frame FrameIn(const Rect& cell, const Panel& panel) {
   Polygon points;
   for (const Mark& mark : panel.marks) points.insert(points.end(), mark.path.begin(), mark.path.end());
-  const Rect action = points.empty() ? kShown : BoundsOf(points).Grown({90, 90});
-  const Vec2 wanted = glm::max(action.size(), 700.f) / cell.size();
-  const Vec2 size = glm::min(cell.size() * std::max(wanted.x, wanted.y), kPhotographed.size());
-  const Rect centers = kPhotographed.Grown(-size / 2.f);
-  const Rect crop = Rect::Around(glm::min(glm::max(action.center(), centers.min()), centers.max()), size);
-  return {Rect::Around(cell.center(), size / std::max(wanted.x, wanted.y)), crop};
+  const Rect action = points.empty() ? kShown : BoundsOf(points).Grown({0, 90});
+  const float height =
+      std::min(kShown.height, std::max({action.height, 700.f, kShown.width * cell.height / cell.width}));
+  const Vec2 size{std::clamp(height * cell.width / cell.height, kShown.width, kPhotographed.width), height};
+  const float y = Clamp(action.center().y, {kShown.y + height / 2, kShown.max().y - height / 2});
+  const Vec2 fit = cell.size() / size;
+  return {Rect::Around(cell.center(), size * std::min(fit.x, fit.y)), Rect::Around({0, y}, size)};
 }
 
 /// One panel fills the hint, two stand one above the other, and more go in two rows.
