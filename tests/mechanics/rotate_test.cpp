@@ -1,0 +1,144 @@
+#include "mechanics/rotate/rotate_target_item_controller.h"
+#include "mechanics/rotate/safe_item_controller.h"
+#include "mechanics/rotate/slide_sort_item_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class RotateTest : public GameTest {
+ protected:
+  /// Moves the finger that is down round a point, ten degrees a frame.
+  static void Wind(Player& player, Vec2 center, int degrees) {
+    const Vec2 arm = player.fingerPosition() - center;
+    for (int turned = 10; turned <= std::abs(degrees); turned += 10) {
+      player.Move(center + Rotated(arm, degrees < 0 ? -turned : turned));
+    }
+  }
+  /// A safe whose every answer is a quarter turn, in a level that cannot be won.
+  Player& PlaySafe() {
+    return PlayScene(R"(
+      LevelController: {levelSteps: [{levelItems: [never]}]}
+      children:
+        - {name: never, ColorItemController: {}}
+        - use: widgets/hearts
+        - {name: right, Image: {}}
+        - name: wrong
+        - name: dial
+          size: 400
+          layer: Item
+          CircleCollider: {}
+          SafeItemController: {rotateTarget: ., mathImage: right, mathSprites: [egg@9, cat@9],
+                               targetRotate: [90, 90], extraCheck: 15, timeWaitCheck: 0.5,
+                               lifeController: hearts, rightObject: right, wrongObject: wrong})");
+  }
+  static void Dial(Player& player, int degrees) {
+    player.Press({0, -1});
+    Wind(player, {0, 0}, degrees);
+    player.Release();
+  }
+};
+
+TEST_F(RotateTest, ADragTurnsByTimeInMotionNotByDistance) {
+  for (const float stride : {0.02f, -0.05f}) {
+    Player& player = PlayLevel("opening-night");
+    const Vec2 from = player.At("boat/frame");
+    const float start = player.Find("boat/frame").localAngle();
+    player.Press(from);
+    for (int frame = 1; frame <= 10; ++frame) player.Move(from + Vec2(stride * frame, 0));
+    player.Wait(0.5f);
+    EXPECT_NEAR(player.Find("boat/frame").localAngle() - start, stride > 0 ? 10 : -10, 0.01f);
+  }
+}
+
+TEST_F(RotateTest, APointerSnapsWithinItsToleranceAndCanBeTurnedAwayAgain) {
+  Player& player = PlayLevel("rabbit-ears");
+  const auto& aerial = player.Find<BaseItemController>("leftAerial");
+  const auto pointAt = [&](float angle) {
+    player.Drag(player.At("leftAerial"), aerial.object().position() + Direction(90 + angle));
+    player.Wait(0.4f);
+  };
+  pointAt(36);
+  EXPECT_TRUE(aerial.isCheck);
+  EXPECT_NEAR(aerial.object().angle(), 28, 0.01f);
+  EXPECT_EQ(player.Find<Image>("leftSnow").color.a, 0);
+  pointAt(60);
+  EXPECT_FALSE(aerial.isCheck);
+  EXPECT_GT(player.Find<Image>("leftSnow").color.a, 0.9f);
+}
+
+TEST_F(RotateTest, WindingACrankBackwardsRunsUpNoDebt) {
+  Player& player = PlayLevel("hydrant");
+  const auto& valve = player.Find<RotateTargetItemController>("valve");
+  const Vec2 center = player.At("valve");
+  player.Press(center + Vec2(1, 0));
+  Wind(player, center, 360);
+  Wind(player, center, -540);
+  EXPECT_EQ(valve.effectParticle->maxParticles, 64);
+  EXPECT_THAT(SoundsPlaying(), Contains("ratchet"));
+  player.Step(2);
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("ratchet"))) << "the finger rests";
+  Wind(player, center, -560);
+  Wind(player, center, 180);
+  EXPECT_TRUE(valve.isCheck);
+}
+
+TEST_F(RotateTest, ASafeJudgesOnlyADialThatIsLeftAloneAndNothingOnceSolved) {
+  Player& player = PlaySafe();
+  const auto& hearts = player.First<LifeController>();
+  Dial(player, 40);
+  player.Press({0, -1});
+  player.Wait(1);
+  EXPECT_EQ(hearts.heartsLeft(), 3);
+  player.Release();
+  player.Wait(0.6f);
+  EXPECT_EQ(hearts.heartsLeft(), 2);
+  EXPECT_TRUE(player.Find("wrong").shown());
+
+  for (const int degrees : {40, 0, 120}) {
+    Dial(player, degrees);
+    player.Wait(0.6f);
+  }
+  EXPECT_TRUE(player.First<SafeItemController>().isCheck);
+  EXPECT_EQ(hearts.heartsLeft(), 2);
+}
+
+TEST_F(RotateTest, TwoFingersOnASafeGiveOneAnswer) {
+  Player& player = PlaySafe();
+  player.Press({1, 0}, 1);
+  player.Press({1, 0}, 0);
+  player.Release(0);
+  player.Release(1);
+  player.Wait(1);
+  EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
+}
+
+TEST_F(RotateTest, ATappedPieceIsJudgedAtTheStartAndAtEachRelease) {
+  Player& player = PlayLevel("bath-pipes");
+  const auto& straight = player.Find<BaseItemController>("pipes/b");
+  for (const bool solved : {true, false, true}) {
+    EXPECT_EQ(straight.isCheck, solved);
+    player.Tap("pipes/b");
+  }
+}
+
+TEST_F(RotateTest, AStripGoesOnFromWhereItSnappedAndWrapsRound) {
+  Player& player = PlayLevel("magic-cabinet");
+  const auto& strip = player.Find<SlideSortItemController>("face");
+  const auto slide = [&](float share) {
+    const Vec2 from = player.At("face");
+    player.Drag(from, from - Vec2(share * Time::kFrameRate / strip.rotateSpeed, 0));
+  };
+  slide(-0.26f);
+  EXPECT_TRUE(strip.isCheck);
+  EXPECT_FLOAT_EQ(strip.image->uvRect.x, 0.07f);
+  slide(-0.2f);
+  EXPECT_FALSE(strip.isCheck);
+  EXPECT_NEAR(strip.image->uvRect.x, 0.87f, 0.005f);
+}
+
+}  // namespace
+}  // namespace fb

@@ -1,0 +1,211 @@
+#include "engine/render/text.h"
+#include "mechanics/tap/capcha_item_manager.h"
+#include "mechanics/tap/click_break_item_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class TapTest : public GameTest {
+ protected:
+  static bool Solved(const Player& player, const std::string& name) {
+    return player.Find<BaseItemController>(name).isCheck;
+  }
+  static void TapTimes(Player& player, const std::string& name, int times) {
+    for (int i = 0; i < times; ++i) player.Tap(name);
+  }
+  /// A level of one item, with these components. It cannot be won.
+  Player& PlayItem(const std::string& components) {
+    return PlayScene(R"(
+      LevelController: {levelSteps: [{levelItems: [never]}]}
+      children:
+        - {name: never, ColorItemController: {}}
+        - {name: item, size: 200, layer: Item, BoxCollider: {}, )" +
+                     components + "}");
+  }
+};
+
+TEST_F(TapTest, AWrongChoiceLosesAtOnce) {
+  Player& player = PlayLevel("whodunit");
+  player.Tap(Canvas(0, -90));
+  EXPECT_TRUE(player.lost());
+}
+
+TEST_F(TapTest, ASwitchGoesBothWaysUnlessItIsLocked) {
+  for (const bool locked : {false, true}) {
+    Player& player = PlayItem(
+        "children: [{name: up}, {name: down}], "
+        "ChangeStateItemController: {isCheck: true, onState: up, offState: down, lockState: " +
+        std::string(locked ? "true}" : "false}"));
+    EXPECT_FALSE(player.Find("down").shown());
+    player.Tap("item");
+    EXPECT_EQ(Solved(player, "item"), locked);
+    EXPECT_EQ(player.Find("up").shown(), locked);
+  }
+}
+
+TEST_F(TapTest, ADifferenceIsMarkedInBothPictures) {
+  Player& player = PlayLevel("twin-tanks");
+  player.Tap("bottom/crab");
+  EXPECT_TRUE(Solved(player, "top/crab"));
+  EXPECT_TRUE(player.Find("top/crab/ring").shown());
+  EXPECT_FALSE(player.Find("top/fish/ring").shown());
+}
+
+TEST_F(TapTest, TapsDuringAClickEffectDoNotCount) {
+  Player& player = PlayItem(
+      "MultiClickItemController: {numTouchNeed: 2, clickEffect: .}, "
+      "ScaleEffectController: {startScale: 1, scaleTime: 1}");
+  TapTimes(player, "item", 3);
+  EXPECT_FALSE(Solved(player, "item"));
+  player.Wait(1);
+  player.Tap("item");
+  EXPECT_TRUE(Solved(player, "item"));
+}
+
+TEST_F(TapTest, ABodyHangsUntilItsLastTap) {
+  Player& player = PlayItem("MultiTouchItemController: {numTouchNeed: 3}, Rigidbody: {}");
+  TapTimes(player, "item", 2);
+  player.Wait(0.5f);
+  EXPECT_THAT(player.At("item"), IsAt(Vec2(0)));
+  player.Tap("item");
+  player.Wait(0.5f);
+  EXPECT_LT(player.At("item").y, -0.5f);
+}
+
+TEST_F(TapTest, AFinishingEffectSolvesOnlyAtItsEnd) {
+  Player& player = PlayItem(
+      "TouchPlayEffectItemController: {numNeed: 2, effect: .}, "
+      "ScaleEffectController: {startScale: 1, scaleTime: 0.5}");
+  player.Tap("item");
+  player.Wait(1);
+  player.Tap("item");
+  EXPECT_FALSE(Solved(player, "item"));
+  player.Wait(0.6f);
+  EXPECT_TRUE(Solved(player, "item"));
+}
+
+TEST_F(TapTest, ANumberCountsOnlyWhenATapLeavesItOnTheWinningPicture) {
+  Player& player = PlayItem(
+      "Image: {sprite: egg@200}, TouchChangeNumberController: "
+      "{numberImage: ., numberSprite: [egg@200, duck@200, cat@200], startNumber: 9, winNumber: 2}");
+  for (const bool solved : {false, false, false, true, false}) {
+    EXPECT_EQ(Solved(player, "item"), solved);
+    player.Tap("item");
+  }
+}
+
+TEST_F(TapTest, ACrackGrowsInStepsAndBurstsAreReused) {
+  Player& player = PlayLevel("big-egg");
+  const auto& egg = player.Find<ClickBreakItemController>("egg");
+  TapTimes(player, "egg", 2);
+  player.Wait(1);
+  TapTimes(player, "egg", 2);
+  player.Wait(0.1f);
+  EXPECT_FLOAT_EQ(egg.breakEffect->scale().x, 0.5f);
+  EXPECT_EQ(egg.effects.size(), 2u);
+}
+
+TEST_F(TapTest, OnlyTapsOnATargetWearItDown) {
+  Player& player = PlayLevel("deep-freeze");
+  TapTimes(player, "sealIce", 2);
+  player.Tap(Canvas(300, 200));
+  EXPECT_FALSE(player.Find("seal/thawed").shown());
+  player.Tap("sealIce");
+  EXPECT_TRUE(player.Find("seal/thawed").shown());
+}
+
+TEST_F(TapTest, ATargetCountsOnceAndTheHitterOutstaysTheLastStrike) {
+  Player& player = PlayItem(R"(
+    HitItemController: {moveItem: bat, checkPos: bat, checkMask: Target, totalNumPoint: 2,
+                        circleCastRadius: 0.1, waitTurnOffItemTime: 0.5},
+    children: [{name: bat}, {layer: Target, Image: {sprite: bug@99}, BoxCollider: {},
+                             MoveWinPosCheck: {targetImage: ., targetSprites: [bug@99, bug@99]}}])");
+  for (int i = 0; i < 2; ++i) {
+    player.Tap("item");
+    player.Wait(0.4f);
+  }
+  EXPECT_FALSE(Solved(player, "item"));
+  EXPECT_TRUE(player.Find("bat").shown());
+  player.Wait(0.3f);
+  EXPECT_FALSE(player.Find("bat").shown());
+}
+
+TEST_F(TapTest, ALoadingBarIgnoresTapsUntilItIsStuck) {
+  Player& player = PlayLevel("pizza-download");
+  const Text& percent = player.Find<Text>("percent");
+  player.Tap("screen");
+  player.Wait(1.5f);
+  EXPECT_EQ(percent.text, "37");
+  TapTimes(player, "screen", 2);
+  player.Wait(0.2f);
+  EXPECT_EQ(percent.text, "51");
+}
+
+TEST_F(TapTest, SlowTapsDoNotLikeAPhotoButItsHeartDoes) {
+  Player& player = PlayLevel("first-like");
+  for (int i = 0; i < 3; ++i) {
+    player.Tap("photo");
+    player.Wait(0.5f);
+  }
+  EXPECT_FALSE(player.won());
+  player.Tap("heart");
+  EXPECT_TRUE(player.won());
+  EXPECT_EQ(player.Find<Text>("likes").text, "1");
+}
+
+TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapWins) {
+  Player& player = PlayLevel("not-a-robot");
+  const auto tiles = player.All<CapchaItemController>();
+  const auto firstTile = [&](bool right) {
+    return Player::At((*std::ranges::find(tiles, right, &CapchaItemController::IsRight))->object());
+  };
+  const Vec2 wrong = firstTile(false);
+  player.Press(wrong, 1);
+  player.Press(wrong, 0);
+  player.Release(0);
+  player.Release(1);
+  player.Wait(0.3f);
+  EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
+
+  for (const int showing : {3, 3, 3, 3, 3, 2, 1}) {
+    ASSERT_EQ(std::ranges::count_if(tiles, &CapchaItemController::IsRight), showing);
+    EXPECT_FALSE(player.won());
+    player.Press(firstTile(true));
+    player.Release();
+    player.Wait(0.3f);
+  }
+  EXPECT_TRUE(player.won());
+}
+
+TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {
+  Player& player = PlayLevel("bag-scanner");
+  player.Wait(1.5f);
+  const Vec2 stop = player.At("belt");
+  player.Tap("pet");
+  EXPECT_THAT(SoundsPlaying(), Contains("buzz"));
+  player.Wait(0.3f);
+  EXPECT_THAT(player.At("belt"), IsAt(stop));
+  player.Tap("pass");
+  EXPECT_FALSE(player.Find("pet").shown());
+}
+
+TEST_F(TapTest, DataThatCouldNeverBeWonIsRefused) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{MultiClickItemController: {clickEffect: .}, ShakeEffectController: {}}", "kind that completes"},
+      {"{TouchPlayEffectItemController: {effect: .}, ShakeEffectController: {}}", "kind that completes"},
+      {"TouchPlayEffectItemController: {}", "effect"},
+      {"MultiTouchItemController: {}", "needs a Rigidbody"},
+      {"{Image: {}, TouchChangeNumberController: {numberImage: ., numberSprite: [egg@9], winNumber: 1}}",
+       "winNumber"},
+      {"CapchaItemManager: {rightSprites: [egg@9]}", "rightSprites"},
+      {"ScanItemManager: {moveParent: ., stepMovePos: [[0, 0]]}", "stepRight"},
+  };
+  for (const auto& [yaml, fault] : cases) EXPECT_THAT(FaultsIn(yaml), HasSubstr(fault)) << yaml;
+}
+
+}  // namespace
+}  // namespace fb
