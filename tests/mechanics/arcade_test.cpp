@@ -155,9 +155,9 @@ TEST_F(ArcadeTest, AnEmptyGrabAndAWrongPrizeCountForNothing) {
 }
 
 TEST_F(ArcadeTest, TheSnakeStopsAtTheFenceAndTurnsToTheNearestOfFourWays) {
-  const std::pair<Vec2, float> kTurns[] = {{Direction(100), 90},   {Direction(170), 180},
-                                           {Direction(-100), -90}, {Direction(30), 0},
-                                           {{-1, 1}, 180},         {{0, 0}, 0}};
+  const std::pair<Vec2, float> kTurns[] = {
+      {Direction(100), 90}, {Direction(170), 180}, {Direction(-100), -90}, {Direction(30), 0},
+      {{-1, 1}, 180},       {{0, 0}, 0},           {{1, -1}, -90},         {{-1, -1}, -90}};
   for (const auto& [push, heading] : kTurns) EXPECT_EQ(JoystickHeading(push), heading);
 
   Player& player = PlayLevel("endless-snake");

@@ -21,7 +21,8 @@ void Extend(std::vector<Vec2>& trail, Vec2 point) {
 }  // namespace
 
 float JoystickHeading(Vec2 push) {
-  if (std::abs(push.y) > std::abs(push.x)) return push.y > 0 ? 90 : -90;
+  if (push.y > std::abs(push.x)) return 90;
+  if (push.y < 0 && -push.y >= std::abs(push.x)) return -90;  // both lower diagonals included
   return push.x < 0 ? 180 : 0;
 }
 
