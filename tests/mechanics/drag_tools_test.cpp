@@ -202,6 +202,28 @@ TEST_F(DragToolsTest, LeavingAPieceStartsItsTrimAgain) {
   EXPECT_FALSE(glow.shown()) << "it is still under the blade, but falling";
 }
 
+TEST_F(DragToolsTest, ATrimmedPieceThatCannotFallCountsOnce) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [cutter]}]}
+    children:
+      - {at: [-200, 0], size: 100, layer: Target, BoxCollider: {}, HighLightWinPosCheck: {highLight: ../glow}}
+      - {at: [200, 0], size: 100, layer: Target, BoxCollider: {}, HighLightWinPosCheck: {highLight: ../glow}}
+      - {name: glow}
+      - name: cutter
+        size: 100
+        layer: Item
+        BoxCollider: {}
+        TrimItemController: {checkPos: ., checkMask: Target, circleCastRadius: 0.05, timeHold: 0.2, totalNumPoint: 2})");
+  const BaseItemController& cutter = player.Find<BaseItemController>("cutter");
+  player.Press(player.At("cutter"));
+  player.Move(Canvas(-200, 0));
+  player.Wait(1);
+  EXPECT_FALSE(cutter.isCheck);
+  player.Move(Canvas(200, 0));
+  player.Wait(0.3f);
+  EXPECT_TRUE(cutter.isCheck);
+}
+
 TEST_F(DragToolsTest, ToolsRefuseDataThatTheyCouldNotUse) {
   EXPECT_THAT(FaultsIn(R"(
     CleanItemPool: {itemPrefabs: [.]}
