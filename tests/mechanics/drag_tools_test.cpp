@@ -157,14 +157,14 @@ TEST_F(DragToolsTest, TheSprayKeepsToItsHeightsAndNeedsTimeOnATarget) {
 TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
   Player& player = PlayLevel("magnet-fishing");
   player.Press(player.At("magnet"));
-  player.Move(player.At("spanner") + Canvas(0, 55));
+  player.Move(player.At("key") + Canvas(0, 55));
   player.Move(player.At("tin") + Canvas(0, 55));
   EXPECT_THAT(SoundsPlaying(), Contains("hum-loop"));
   player.Release();
   EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop")));
 
   player.Wait(0.6f);
-  EXPECT_FALSE(player.Find("spanner").shown());
+  EXPECT_FALSE(player.Find("key").shown());
   EXPECT_TRUE(player.Find("tin").shown());
   EXPECT_THAT(player.At("magnet"), IsAt(player.At("surface")));
 }

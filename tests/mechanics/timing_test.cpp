@@ -61,14 +61,14 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
 }
 
 TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
-  Player& player = PlayLevel("snowman-nose");
+  Player& player = PlayLevel("donkey-tail");
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
   for (int i = 0; i < 3; ++i) player.Tap("aim");
   EXPECT_FALSE(player.lost());
   player.Wait(0.5f);
   EXPECT_TRUE(player.lost());
-  EXPECT_EQ(player.Find("carrot").anchoredPosition(),
+  EXPECT_EQ(player.Find("tail").anchoredPosition(),
             Vec2(across.anchoredPosition().x, upward.anchoredPosition().y));
 }
 
