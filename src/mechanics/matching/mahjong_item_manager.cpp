@@ -74,7 +74,8 @@ void MahjongItemManager::CreateMap(const mahjong::Layout& layout) {
     return found;
   };
   for (int i = 0; i < std::ssize(tiles); ++i) {
-    tiles[i]->SetLinkedTile(tilesAt(mahjong::TilesAbove(layout, i)), tilesAt(mahjong::TilesUnder(layout, i)));
+    tiles[i]->SetLinkedTile(tilesAt(mahjong::GetAboveTile(layout, i)),
+                            tilesAt(mahjong::GetUnderTile(layout, i)));
   }
 }
 
