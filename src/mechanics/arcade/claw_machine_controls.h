@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mechanics/arcade/claw_machine_manager.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
@@ -29,17 +30,16 @@ class ClawMachineStickControl : public BaseItemController {
 };
 
 /// The button that sends the claw down.
-class ClawMachineButtonControl : public BaseItemController {
+class ClawMachineButtonControl : public TappedItem {
  public:
   Required<ClawMachineManager> clawMachineManager;
   Required<Object> moveTarget;
   Vec2 moveY{0};  ///< the anchored height when pressed and when released
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void OnEndTouchItem() override;
 
-  COMPONENT(ClawMachineButtonControl, BaseItemController, clawMachineManager, moveTarget, moveY)
+  COMPONENT(ClawMachineButtonControl, TappedItem, clawMachineManager, moveTarget, moveY)
 
  private:
   void MoveTo(float y);

@@ -3,7 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text.h"
 #include "mechanics/common/held_sound.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 #include "runtime/win_positions/win_pos_check.h"
 
 namespace fb {
@@ -25,7 +25,7 @@ class ClawMachineItemController : public WinPosCheck {
 
 /// Drives the claw; solved when it has dropped enough prizes of `posId` 0 down the chute. Places are anchored
 /// positions.
-class ClawMachineManager : public BaseItemController {
+class ClawMachineManager : public TappedItem {
  public:
   enum class ClawMachineState { Moving, TakeOut };
 
@@ -49,13 +49,11 @@ class ClawMachineManager : public BaseItemController {
   /// One frame's travel sideways, at a signed fraction of the speed.
   void MoveStick(float moveScale);
 
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(ClawMachineManager, BaseItemController, claw, clawHands, clawHandsRotate, clawStartPos,
-            clawMoveXLimit, clawMoveYLimit, clawMoveSpeed, moveSFX, numNeed, itemMask, checkCollider,
-            itemText, dropParent)
+  COMPONENT(ClawMachineManager, TappedItem, claw, clawHands, clawHandsRotate, clawStartPos, clawMoveXLimit,
+            clawMoveYLimit, clawMoveSpeed, moveSFX, numNeed, itemMask, checkCollider, itemText, dropParent)
 
  private:
   Routine MoveDown();
