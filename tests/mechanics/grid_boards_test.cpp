@@ -3,6 +3,7 @@
 #include "mechanics/grid_boards/sort_item_in_bag_item_manager.h"
 #include "mechanics/grid_boards/touch_destroy_item_manager.h"
 #include "mechanics/grid_boards/unblock_item_manager.h"
+#include "runtime/level_controller.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -89,6 +90,16 @@ TEST_F(GridBoardsTest, AnOrdinaryBlockOnTheExitCellBlocksTheWayButStillMoves) {
   slide("marked", 200, 0);
   player.Wait(0.6f);
   EXPECT_TRUE(player.won());
+}
+
+TEST_F(GridBoardsTest, TouchesComeBackForTheStepAfterTheExit) {
+  Player& player = PlayScene(kPond);
+  player.First<LevelController>().levelSteps.emplace_back();
+  player.Drag(player.At("marked"), player.At("marked") + Canvas(400, 0));
+  player.Wait(0.6f);
+  ASSERT_TRUE(player.Find<UnblockItemController>("marked").isCheck);
+  player.Drag(player.At("upright"), player.At("upright") + Canvas(0, 100));
+  EXPECT_EQ(player.Find<UnblockItemController>("upright").curPos, Vec2i(4, 1));
 }
 
 TEST_F(GridBoardsTest, TwoFingersCannotSlideTwoBlocksIntoOneCell) {
