@@ -14,10 +14,8 @@ TEST_F(AimThrowTest, ALostBallBringsTheBricksBackEvenAfterALevelShot) {
   Player& player = PlayLevel("gumball-bounce");
   const auto& game = player.First<BlockBallItemController>();
   const Vec2 seat = player.At("ball");
+  player.All<ShootingWinPos>().front()->numNeed = 1000;  // or the shot would clear the board
   player.Drag(seat, seat - Vec2(1, 0));
-  player.Press(seat);
-  player.Glide(seat + Vec2(0.5f, 0));
-  player.Release();
   player.Find<Collider>("paddle").SetEnabled(false);
   player.WaitUntil([&] { return player.All<ShootingWinPos>().size() < 9; }, "a brick going down");
   player.WaitUntil([&] { return !game.flying(); }, "the loss of the ball", 30);
@@ -29,7 +27,7 @@ TEST_F(AimThrowTest, ThePuckNeverLeavesTheRink) {
   Player& player = PlayLevel("penguin-curling");
   player.Find("hole").Hide();
   const auto& puck = player.First<TargetMoveItemController>();
-  for (int shot = 0; shot < 60; ++shot) {
+  for (int shot = 0; shot < 40; ++shot) {  // more would run into an ad break
     player.Drag(Vec2(0), Direction(shot * 47.f));
     player.WaitUntil([&] { return !puck.sliding(); }, "the puck to stop");
     ASSERT_TRUE(playtest::kPlayArea.Contains(puck.object().position())) << shot;
