@@ -71,8 +71,9 @@ Object* TemplateBuilder::Instantiate(Assets& assets, const std::string& path, Ob
     return nullptr;
   }
   const Ref<Object> object = TemplateBuilder(assets, faults).Build(*file, parent);
-  if (object) object->Wake();
-  return object;
+  try { if (object) object->Wake(); } catch (const std::exception& error) {
+faults.push_back(*file + ":1: " + error.what()); if (object) object->Destroy(); }
+return object;
 }
 
 void TemplateBuilder::Check(Scene& scene, const std::string& file, Faults& faults) {
@@ -137,7 +138,9 @@ void TemplateBuilder::ReadComponents() {
     reader.RunLater();
     const FieldList fields = component->fields();
     Checker check(fields, *node, faults_);
-    component->Validate(check);
+    try { component->Validate(check); } catch (const std::logic_error& error) {
+// It has looked through a value that is itself at fault.
+faults_.push_back(node->Describe(error.what())); }
   }
 }
 
