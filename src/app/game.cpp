@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/components.h"
+#include "engine/log.h"
 #include "engine/templates/template_builder.h"
 #include "platform/desktop/desktop_platform.h"
-#include "engine/log.h"
 #include "runtime/game_manager.h"
 
 namespace fb {
@@ -36,14 +36,21 @@ Game::Game(Assets& assets, std::unique_ptr<Platform> platform, Vec2i screenPixel
   if (!main) throw Fault(fmt::format("{}", fmt::join(faults, "\n")));
   // Each manager is a root object of its own.
   for (Object* child : std::vector(main->children())) child->SetParent(scene_.root(), false);
-  main->Destroy(); }
+  main->Destroy();
+}
 
 bool Game::Guard(const Callback& frames) {
-try { frames(); return true; } catch (const std::exception& error) {
-GameManager* game = GameManager::Ins;
-if (!game || !game->level()) throw;
-log::Error("The {} level at index {} had to be left: {}", EnumName(game->CurGameType()), game->CurLevelIndex(), error.what());
-game->QuitGame();
-return false; } }
+  try {
+    frames();
+    return true;
+  } catch (const std::exception& error) {
+    GameManager* game = GameManager::Ins;
+    if (!game || !game->level()) throw;
+    log::Error("The {} level at index {} had to be left: {}", EnumName(game->CurGameType()),
+               game->CurLevelIndex(), error.what());
+    game->QuitGame();
+    return false;
+  }
+}
 
 }  // namespace fb

@@ -14,7 +14,8 @@ class SkeletonTest : public BareSceneTest {
         slots: {eye: {bone: root, attachment: open}}
         clips:
           blink: {duration: 1, slots: {eye: {attachment: {0: open, 0.5: shut}}}, events: {0.25: early, 1: late}}
-          rest: {duration: 1})").Get<SkeletonGraphic>();
+          rest: {duration: 1})")
+                                 .Get<SkeletonGraphic>();
 };
 
 TEST_F(SkeletonTest, AClipRaisesItsEventsAndCompletesAtEveryLoop) {

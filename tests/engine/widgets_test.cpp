@@ -24,12 +24,15 @@ class WidgetsTest : public BareSceneTest {
     Step(2);
   }
   void Click(Vec2 at) { Swipe(at, at); }
-  void Listen(const std::string& button) { Find<Button>(button).onClick.Subscribe(&scene.root(), Note(button)); }
+  void Listen(const std::string& button) {
+    Find<Button>(button).onClick.Subscribe(&scene.root(), Note(button));
+  }
 
   /// The phase of the one finger in each frame, until there is none.
   std::vector<TouchPhase> Phases() {
     std::vector<TouchPhase> phases;
-    for (Step(); !input.touches().empty() && phases.size() < 6; Step()) phases.push_back(input.touches()[0].phase);
+    for (Step(); !input.touches().empty() && phases.size() < 6; Step())
+      phases.push_back(input.touches()[0].phase);
     return phases;
   }
 
@@ -71,7 +74,8 @@ TEST_F(WidgetsTest, AClickGoesToTheTopmostTargetAndMustEndOnIt) {
 }
 
 TEST_F(WidgetsTest, ASliderFollowsTheFingerWithinItsEnds) {
-  Slider& slider = *Load("{size: [200, 40], Slider: {handle: knob}, children: [{name: knob, size: 40}]}").Get<Slider>();
+  Slider& slider =
+      *Load("{size: [200, 40], Slider: {handle: knob}, children: [{name: knob, size: 40}]}").Get<Slider>();
   Swipe({-90, 0}, {60, 0});
   EXPECT_NEAR(slider.value(), 0.75f, 1e-3) << "grabbed 10 from the middle of the knob";
   Swipe({50, 0}, {340, 0});

@@ -3,6 +3,9 @@
 #include "mechanics/grid_boards/sort_item_in_bag_item_manager.h"
 #include "mechanics/grid_boards/touch_destroy_item_manager.h"
 #include "mechanics/grid_boards/unblock_item_manager.h"
+#include "runtime/game_manager.h"
+#include "runtime/input_controller.h"
+#include "runtime/level_controller.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -89,6 +92,15 @@ TEST_F(GridBoardsTest, AnOrdinaryBlockOnTheExitCellBlocksTheWayButStillMoves) {
   slide("marked", 200, 0);
   player.Wait(0.6f);
   EXPECT_TRUE(player.won());
+}
+
+TEST_F(GridBoardsTest, TouchesWorkAgainInAStepAfterTheBlockHasLeft) {
+  Player& player = PlayScene(kPond);
+  GameManager::Ins->level()->levelSteps.emplace_back();
+  player.Drag(player.At("marked"), player.At("marked") + Canvas(500, 0));
+  player.Wait(0.6f);
+  EXPECT_EQ(GameManager::Ins->level()->step(), 1);
+  EXPECT_TRUE(InputController::Ins->IsPlaying());
 }
 
 TEST_F(GridBoardsTest, TwoFingersCannotSlideTwoBlocksIntoOneCell) {

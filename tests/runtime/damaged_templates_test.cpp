@@ -2,16 +2,16 @@
 //   FIDDLEBOX_DAMAGE_ROUNDS=20000 build-sanitize/runtime_tests --gtest_filter='Damaged*'
 // which names each round as it begins, and FIDDLEBOX_DAMAGE_FIRST=N goes back to one.
 
-#include <unistd.h>
-
 #include <regex>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/templates/registry.h"
 #include "engine/templates/template_builder.h"
 #include "platform/desktop/files.h"
 #include "playtest/monkey.h"
+#include "playtest/solution.h"
 #include "runtime/game_manager.h"
 #include "support/test_game.h"
 
@@ -22,9 +22,14 @@ constexpr int kFramesPlayed = 300;
 /// A round that takes this long hangs, and the alarm ends the program.
 constexpr int kSecondsAllowed = 60;
 
-constexpr std::array kAbsurdNumbers = {"0", "-1", "1", "2", "-7", "1e-30", "0.001", "99", "9999999", "-9999999"};
-constexpr std::array kAbsurdValues = {"[]", "{}", "~", ".", "..", "[.]", "[., .]", "true", "false", "[0, 0]",
-                                      "[5, -5]", "[9999999, 9999999]", "[-1, -1]", "[{}]", "[0]", "[[]]"};
+constexpr std::array kAbsurdNumbers = {"0",     "-1",    "1",  "2",       "-7",
+                                       "1e-30", "0.001", "99", "9999999", "-9999999"};
+constexpr std::array kAbsurdValues = {"[]",       "{}",   "~",     ".",      "..",      "[.]",
+                                      "[., .]",   "true", "false", "[0, 0]", "[5, -5]", "[9999999, 9999999]",
+                                      "[-1, -1]", "[{}]", "[0]",   "[[]]"};
+
+constexpr std::array kAbsurdKeys = {"hidden: true",   "hidden: true", "scale: 0",
+                                    "scale: 9999999", "scale: -1",    "repeat: {count: [2, 1]}"};
 
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -43,46 +48,65 @@ class Vandal {
   void Strike() {
     static const std::regex kLine(".+\n"), kBytes("[^]{1,12}"), kList(R"(\[[^\[\]]*\])"),
         kNumber(R"(-?\b\d[\d.]*\b)"), kField(R"(\b[a-z]\w*: (\[[^\[\]]*\]|[^\[{,}\n]+), )"),
-        kWord(R"([a-z][\w/*]*(?=[\],}\n]))"), kComponent(R"(\b[A-Z]\w+: \{)"), kName(R"(name: (\w+))");
+        kWord(R"([a-z][\w/*]*(?=[\],}\n]))"), kComponent(R"(\b([A-Z]\w+):(?:\s+\{|(\n +)(?=[a-z])))"),
+        kName(R"(name: (\w+))");
     const std::string name = Pick(kName).str(1);
-    const Target component = Pick(kComponent);
-    switch (random_.Int(0, 16)) {
-      case 0: return Replace(Pick(kLine), "");
-      case 1: return Replace(Pick(kBytes), "");
-      case 2: return Replace(Pick(kField), "");
-      case 3: return Replace(Pick(kList), random_.Pick(kAbsurdValues));
-      case 4: return Replace(Pick(kWord), Pick(kWord).str());
-      case 5: return Replace(Pick(kWord), name);
+
+    switch (random_.Int(0, 20)) {
+      case 0:
+        return Replace(Pick(kLine), "");
+      case 1:
+        return Replace(Pick(kBytes), "");
+      case 2:
+        return Replace(Pick(kField), "");
+      case 3:
+        return Replace(Pick(kList), random_.Pick(kAbsurdValues));
+      case 4:
+        return Replace(Pick(kWord), Pick(kWord).str());
+      case 5:
+        return Replace(Pick(kWord), name);
       case 6:
       case 7:
-      case 8: return Replace(Pick(kNumber), random_.Pick(kAbsurdNumbers));
-      case 9: return Replace(component, std::string(random_.Chance(0.5f) ? "hidden: true, " : "scale: 0, ") + component.str());
-      default: return SetField(AnyRareComponent(kComponent), name);
+      case 8:
+        return Replace(Pick(kNumber), random_.Pick(kAbsurdNumbers));
+      case 9:
+      case 10:
+        return AddKey(AnyRareComponent(kComponent), random_.Pick(kAbsurdKeys));
+      default:
+        return SetField(AnyRareComponent(kComponent), name);
     }
   }
 
  private:
   using Target = std::smatch;
 
+  /// A match that has failed, which unlike a new one may be read.
+  static Target Nothing() {
+    static const std::string kEmpty;
+    Target none;
+    std::regex_search(kEmpty, none, std::regex("."));
+    return none;
+  }
+
   std::vector<Target> All(const std::regex& pattern) const {
     return {std::sregex_iterator(yaml_.begin(), yaml_.end(), pattern), std::sregex_iterator()};
   }
   Target Pick(const std::regex& pattern) {
     const std::vector<Target> all = All(pattern);
-    return all.empty() ? Target() : random_.Pick(all);
+    return all.empty() ? Nothing() : random_.Pick(all);
   }
   /// Each class is as likely as any other, or pictures would take nearly every blow.
   Target AnyRareComponent(const std::regex& pattern) {
     std::vector<Target> all = All(pattern);
     random_.Shuffle(all);
     std::map<std::string, Target> byClass;
-    for (const Target& each : all) byClass[each.str()] = each;
-    return all.empty() ? Target() : std::next(byClass.begin(), random_.Int(0, byClass.size()))->second;
+    for (const Target& each : all) byClass[each.str(1)] = each;
+    return all.empty() ? Nothing() : std::next(byClass.begin(), random_.Int(0, byClass.size()))->second;
   }
 
   /// Gives any field of the class a value, also one that the level leaves at its default.
   void SetField(const Target& component, const std::string& name) {
-    const ComponentType* type = ShippedAssets().registry().Find(component.str().substr(0, component.str().find(':')));
+    const ComponentType* type = ShippedAssets().registry().Find(component.str(1));
     if (!type) return;
     const std::unique_ptr<Component> sample = type->create();
     FieldList fields;
@@ -93,11 +117,23 @@ class Vandal {
                               : random_.Chance(0.5f) ? name
                                                      : "[" + name + "]";
     const size_t open = component.position() + component.length();
-    const size_t given = yaml_.find(key, open);
-    if (given > yaml_.find('}', open)) return Splice(open, 0, key + value + ", ");
-    const size_t from = given + key.size();
-    const size_t end = yaml_[from] == '[' ? yaml_.find(']', from) + 1 : yaml_.find_first_of(",}", from);
+    const std::string lineStart = component.str(2);  // empty unless each field has a line of its own
+    const size_t given = yaml_.find(lineStart + key, open - lineStart.size());
+    const size_t limit = lineStart.empty() ? yaml_.find('}', open) : yaml_.find("\n  -", open);
+    if (given >= limit) return Splice(open, 0, key + value + (lineStart.empty() ? ", " : lineStart));
+    const size_t from = given + lineStart.size() + key.size();
+    const size_t end = !lineStart.empty()   ? yaml_.find('\n', from)
+                       : yaml_[from] == '[' ? yaml_.find(']', from) + 1
+                                            : yaml_.find_first_of(",}", from);
     Splice(from, end - from, value);
+  }
+
+  /// Gives the component's object one more key.
+  void AddKey(const Target& component, const std::string& key) {
+    if (component.empty()) return;
+    const size_t at = component.position(), line = yaml_.rfind('\n', at) + 1;
+    const bool ownLine = yaml_.find_first_not_of(" -", line) == at;
+    Splice(at, 0, key + (ownLine ? "\n" + std::string(at - line, ' ') : ", "));
   }
 
   void Replace(const Target& target, const std::string& text) {
@@ -105,7 +141,8 @@ class Vandal {
   }
   void Splice(size_t at, size_t length, const std::string& text) {
     const size_t context = std::min<size_t>(at, 40);
-    deeds_ += fmt::format(" | {}<{} => {}>", yaml_.substr(at - context, context), yaml_.substr(at, length), text);
+    deeds_ +=
+        fmt::format(" | {}<{} => {}>", yaml_.substr(at - context, context), yaml_.substr(at, length), text);
     std::ranges::replace(deeds_, '\n', ' ');
     yaml_.replace(at, length, text);
   }
@@ -124,13 +161,27 @@ Faults FaultsOf(Assets& assets, const std::string& file, const std::string& yaml
   return faults;
 }
 
+/// Follows the level's solution for so many frames at most, to states that chance would hardly reach.
+void PlayPartOfSolution(Assets& assets, const playtest::Level& level, Player& player, int frames) {
+  player.stage().beforeFrame = [&] {
+    if (frames-- == 0) throw playtest::Stuck("enough");
+  };
+  try {
+    playtest::Solution(assets, level).Play(player);
+  } catch (const std::exception&) {
+    // A damaged level need not be winnable.
+  }
+  player.stage().beforeFrame = player.stage().onFrame = {};
+}
+
 /// Gives the errors that the game logs meanwhile.
 std::vector<std::string> PlayAtRandom(Assets& assets, const playtest::Level& level, Random& random) {
   Stage stage(assets);
   stage.failOnError = false;
-  const Player player(stage);
+  Player player(stage);
   playtest::RandomFingers fingers(stage, random, [&] { return PointInLevel(player, random); });
   stage.StartLevel(level);
+  if (random.Chance(0.6f)) PlayPartOfSolution(assets, level, player, random.Int(0, 4 * kFramesPlayed));
   for (int frame = 0; frame < kFramesPlayed && GameManager::Ins->level(); ++frame) fingers.Step();
   return stage.log().Lines(log::Level::Error);
 }
@@ -145,7 +196,8 @@ TEST(DamagedTemplatesTest, GiveErrorsAndNeverCrash) {
     Random random(round);
     const playtest::Level& level = random.Pick(levels);
     const std::string file = level.folder + "/scene.yaml";
-    Vandal vandal(ReadFile(assets->folder() + "/" + file).value(), random);
+    const std::string whole = ReadFile(assets->folder() + "/" + file).value();
+    Vandal vandal(whole, random);
     do vandal.Strike();
     while (random.Chance(0.25f));
     const std::string what = fmt::format("round {}, {}{}", round, level.name(), vandal.deeds());
@@ -155,12 +207,14 @@ TEST(DamagedTemplatesTest, GiveErrorsAndNeverCrash) {
     alarm(kSecondsAllowed);
     const Faults faults = FaultsOf(*assets, file, vandal.yaml());
     EXPECT_THAT(faults, testing::Each(testing::ContainsRegex("^[^:]+\\.yaml:[0-9]+: .")));
-    if (!faults.empty()) continue;
-    ++played;
-    // The game survives such a level, but a check at load would have told its author more.
-    for (const std::string& error : PlayAtRandom(*assets, level, random)) {
-      if (verbose) fmt::print(stderr, "  unchecked, in {}: {}\n", what, error);
+    if (faults.empty()) {
+      ++played;
+      // The game survives such a level, but a check at load would have told its author more.
+      for (const std::string& error : PlayAtRandom(*assets, level, random)) {
+        if (verbose) fmt::print(stderr, "  unchecked, in {}: {}\n", what, error);
+      }
     }
+    assets->AddDocument(file, whole);  // another level may use it
   }
   alarm(0);
   EXPECT_GE(played, rounds / 10) << "the damage is too crude to reach the game";

@@ -102,7 +102,8 @@ TEST_F(EffectsTest, PlayOnceHoldsUntilStop) {
 
 TEST_F(EffectsTest, APositionCheckPlaysItsTargetOnlyOverItsLayer) {
   auto& effect = MakeEffect(
-      "CheckPosPlayEffectController: {targets: [a], checkPos: b, checkLayer: Area}, layer: Area, BoxCollider: {}");
+      "CheckPosPlayEffectController: {targets: [a], checkPos: b, checkLayer: Area}, layer: Area, "
+      "BoxCollider: {}");
   effect.Play();
   EXPECT_EQ(Find("a").scale().x, 1);
   Find("b").SetX(0);

@@ -34,7 +34,9 @@ TEST_F(LevelControllerTest, StepsWaitForTheirItemsAndTheirEffectAndGiftsComeOnce
       - {name: two}
       - {name: prize}
       - {name: curtain, ScaleEffectController: {scaleTime: 1}})");
-  const auto showing = [&] { return fmt::format("{:d}{:d}{:d}", Shown("one"), Shown("two"), Shown("prize")); };
+  const auto showing = [&] {
+    return fmt::format("{:d}{:d}{:d}", Shown("one"), Shown("two"), Shown("prize"));
+  };
   game().CheckWin();
   player->Wait(2);
   EXPECT_EQ(showing(), "100");

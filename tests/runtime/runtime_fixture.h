@@ -21,17 +21,21 @@ class RuntimeTest : public ServicesTest {
     Quit();
     assets = OpenAssets();
     const auto line = [](const std::vector<int>& ids) {
-      return fmt::format("[{{LevelIcon: basket, LevelId: {}}}]", fmt::join(ids, "}, {LevelIcon: basket, LevelId: "));
+      return fmt::format("[{{LevelIcon: basket, LevelId: {}}}]",
+                         fmt::join(ids, "}, {LevelIcon: basket, LevelId: "));
     };
     assets->AddDocument("catalogue.yaml", fmt::format("{{levels: {}, extraLevels: {}, challengeLevels: {}}}",
                                                       line(levelIds), line({7, 8}), line({7, 8})));
     for (GameType type : kGameTypes) {
-      for (int id : {7, 8, 9}) assets->AddDocument(fmt::format("{}Level {}.yaml", LevelFolder(type), id), yaml);
+      for (int id : {7, 8, 9})
+        assets->AddDocument(fmt::format("{}Level {}.yaml", LevelFolder(type), id), yaml);
     }
     player = &Launch(*assets, options);
     Settle();
   }
-  void Enter(int index, GameType type = GameType::Normal) { stage().StartLevel({.type = type, .index = index}); }
+  void Enter(int index, GameType type = GameType::Normal) {
+    stage().StartLevel({.type = type, .index = index});
+  }
   void Play(const std::string& yaml) {
     LaunchWith(yaml);
     Enter(0);

@@ -13,8 +13,9 @@ class WinPositionsTest : public BareSceneTest {
   /// On an apple with a collider, which also has the keys in `more`.
   template <class T>
   T& Make(const std::string& fields, const std::string& more = {}) {
-    Object& object = Load(fmt::format("{{Image: {{sprite: red-apple@100}}, CircleCollider: {{}}, {}: {{{}}}, {}}}",
-                                      T::kTypeName, fields, more));
+    Object& object =
+        Load(fmt::format("{{Image: {{sprite: red-apple@100}}, CircleCollider: {{}}, {}: {{{}}}, {}}}",
+                         T::kTypeName, fields, more));
     Step();
     return *object.Get<T>();
   }
@@ -58,7 +59,8 @@ TEST_F(WinPositionsTest, ACollectedThingComesBackWithItsNewPictureAndSize) {
 }
 
 TEST_F(WinPositionsTest, AnEffectSlotOpensAgainAfterItsTime) {
-  auto& slot = Make<PlayEffectWinPosCheck>("effect: ., stopEffectTime: 1", "AutoRotateEffectController: {rotateSpeed: 90}");
+  auto& slot = Make<PlayEffectWinPosCheck>("effect: ., stopEffectTime: 1",
+                                           "AutoRotateEffectController: {rotateSpeed: 90}");
   slot.AddStep();
   Wait(0.9f);
   EXPECT_FALSE(Accepts(slot));
@@ -80,8 +82,10 @@ TEST_F(WinPositionsTest, ATargetFallsAwayAfterEnoughHits) {
 
 TEST_F(WinPositionsTest, MovingTargetsKeepToTheirBordersAndAHitStopsARoamer) {
   auto& fly = Make<MoveWinPosCheck>(
-      "targetImage: ., targetSprites: [red-apple, green-apple], xBorder: [-1, 1], yBorder: [-2, 2], moveSpeed: 3");
-  auto& drop = Make<DropWinPosCheck>("xBorder: [-1, 1], yBorder: [-2, 1], randomY: [0, 1], speed: 3, startWayTime: 1");
+      "targetImage: ., targetSprites: [red-apple, green-apple], xBorder: [-1, 1], yBorder: [-2, 2], "
+      "moveSpeed: 3");
+  auto& drop =
+      Make<DropWinPosCheck>("xBorder: [-1, 1], yBorder: [-2, 1], randomY: [0, 1], speed: 3, startWayTime: 1");
   for (Object* object : {&fly.object(), &drop.object()}) {
     float way = 0;
     for (int frame = 0; frame < 1200; ++frame) {

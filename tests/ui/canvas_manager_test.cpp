@@ -20,7 +20,8 @@ class CanvasManagerTest : public BareSceneTest {
   /// From the bottom up.
   std::string Showing() {
     std::string names;
-    for (const BaseUIMenu* menu : scene.root().GetAll<BaseUIMenu>()) names += menu->active() ? menu->UIID : "";
+    for (const BaseUIMenu* menu : scene.root().GetAll<BaseUIMenu>())
+      names += menu->active() ? menu->UIID : "";
     return names;
   }
 
@@ -51,8 +52,8 @@ TEST_F(CanvasManagerTest, ANameWithoutAUsableTemplateOpensNothing) {
   assets->AddDocument("UI/Plain.yaml", "name: stray");
   assets->AddDocument("UI/Broken.yaml", "{name: stray, BaseUIMenu: {UILayer: Attic}}");
   for (const char* name : {"Missing", "Plain", "Broken"}) canvas.OpenUI(name);
-  EXPECT_THAT(log.Lines(log::Level::Error),
-              ElementsAre(HasSubstr("UI/Missing"), HasSubstr("no BaseUIMenu"), HasSubstr("UI/Broken.yaml:1:")));
+  EXPECT_THAT(log.Lines(log::Level::Error), ElementsAre(HasSubstr("UI/Missing"), HasSubstr("no BaseUIMenu"),
+                                                        HasSubstr("UI/Broken.yaml:1:")));
   EXPECT_TRUE(canvas.loaded().empty());
   EXPECT_FALSE(scene.root().Find("stray"));
 }

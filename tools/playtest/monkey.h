@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/render/draw_list.h"
-#include "playtest/stage.h"
 #include "playtest/player.h"
+#include "playtest/stage.h"
 
 namespace fb::playtest {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/scene/component.h"
 #include "engine/log.h"
+#include "engine/scene/component.h"
 
 namespace fb {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 class SwitchDepth {
  public:
   explicit SwitchDepth(const Object& object) {
-    if (depth_ >= kMaxDepth) throw std::logic_error("\"" + object.name + "\" is shown and hidden without end");
+    if (depth_ >= kMaxDepth)
+      throw std::logic_error("\"" + object.name + "\" is shown and hidden without end");
     ++depth_;
   }
   ~SwitchDepth() { --depth_; }
@@ -42,19 +43,23 @@ Object::~Object() {
 void Object::SetShown(bool shown) {
   if (shown_ == shown) return;
   const SwitchDepth depth(*this);
- shown_ = shown; RefreshActive();
+  shown_ = shown;
+  RefreshActive();
 }
 
 void Object::Destroy() {
   if (destroyed_) return;
   const std::vector<Object*> doomed = Subtree();
-// A descendant whose own destruction has led to this one tells its components itself.
-std::vector<Component*> components = ComponentsOfSubtree();
-std::erase_if(components, [](const Component* component) { return component->object_->destroyed_; });
+  // A descendant whose own destruction has led to this one tells its components itself.
+  std::vector<Component*> components = ComponentsOfSubtree();
+  std::erase_if(components, [](const Component* component) { return component->object_->destroyed_; });
   for (Object* object : doomed) object->destroyed_ = true;
-  std::vector<Component*> switchedOff; MarkActive(switchedOff);
-for (Component* component : switchedOff) LogFailure([component] { component->RefreshActive(); });
-for (Component* component : components) { if (component->awake_) LogFailure([component] { component->OnDestroy(); }); }
+  std::vector<Component*> switchedOff;
+  MarkActive(switchedOff);
+  for (Component* component : switchedOff) LogFailure([component] { component->RefreshActive(); });
+  for (Component* component : components) {
+    if (component->awake_) LogFailure([component] { component->OnDestroy(); });
+  }
   for (Component* component : components) component->Expire();
   for (Object* object : doomed) object->Expire();
   if (parent_) std::erase(parent_->children_, this);

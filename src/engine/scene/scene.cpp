@@ -90,9 +90,11 @@ void Scene::RunPendingStarts() {
   while (std::exchange(startsPending_, false)) {
     std::vector<Component*> waiting;
     CollectUnstarted(*root_, waiting);
-    for (Component* component : waiting) { if (!component->active() || std::exchange(component->started_, true)) continue;
-startsPending_ = true;  // for those behind it, should it throw
-component->Start(); }
+    for (Component* component : waiting) {
+      if (!component->active() || std::exchange(component->started_, true)) continue;
+      startsPending_ = true;  // for those behind it, should it throw
+      component->Start();
+    }
   }
 }
 

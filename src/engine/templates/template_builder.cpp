@@ -71,9 +71,13 @@ Object* TemplateBuilder::Instantiate(Assets& assets, const std::string& path, Ob
     return nullptr;
   }
   const Ref<Object> object = TemplateBuilder(assets, faults).Build(*file, parent);
-  try { if (object) object->Wake(); } catch (const std::exception& error) {
-faults.push_back(*file + ":1: " + error.what()); if (object) object->Destroy(); }
-return object;
+  try {
+    if (object) object->Wake();
+  } catch (const std::exception& error) {
+    faults.push_back(*file + ":1: " + error.what());
+    if (object) object->Destroy();
+  }
+  return object;
 }
 
 void TemplateBuilder::Check(Scene& scene, const std::string& file, Faults& faults) {
@@ -138,9 +142,12 @@ void TemplateBuilder::ReadComponents() {
     reader.RunLater();
     const FieldList fields = component->fields();
     Checker check(fields, *node, faults_);
-    try { component->Validate(check); } catch (const std::logic_error& error) {
-// It has looked through a value that is itself at fault.
-faults_.push_back(node->Describe(error.what())); }
+    try {
+      component->Validate(check);
+    } catch (const std::logic_error& error) {
+      // It has looked through a value that is itself at fault.
+      faults_.push_back(node->Describe(error.what()));
+    }
   }
 }
 

@@ -31,7 +31,7 @@ void TweenState::Advance(double time) {
   const double played = std::max(0.0, time - delay);
   const int wantedLoop = over ? loops - 1 : duration > 0 ? static_cast<int>(played / duration) : loop;
   if (steps.empty()) loop = wantedLoop;  // only a sequence has anything to do in the loops between
- while (loop < wantedLoop && !dead()) {
+  while (loop < wantedLoop && !dead()) {
     ShowLoop(duration);
     ++loop;
     if (!dead() && (loopType != LoopType::Yoyo || loop % 2 == 0)) Rewind();

@@ -1,5 +1,6 @@
 #include "mechanics/grid_boards/unblock_item_manager.h"
 
+#include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
 
 namespace fb {
@@ -40,7 +41,10 @@ void UnblockItemController::OnEndTouchItem() {
   tween()
       .AnchoredMove(object(), object().anchoredPosition() + manager->WinMoveExtra, 0.5f)
       .Linear()
-      .OnComplete([this] { DraggableItem::OnEndTouchItem(); });
+      .OnComplete([this] {
+        DraggableItem::OnEndTouchItem();
+        InputController::Ins->SetIsPlaying(GameManager::Ins->playing());  // another step may follow
+      });
 }
 
 void UnblockItemController::Validate(Checker& check) const {
