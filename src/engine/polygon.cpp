@@ -26,15 +26,16 @@ float SignedArea(std::span<const Vec2> polygon) {
 bool IsConvex(std::span<const Vec2> polygon) {
   const float winding = SignedArea(polygon) < 0 ? -1 : 1;
   const size_t n = polygon.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Vec2 corner = polygon[(i + 1) % n];
-    if (winding * Cross(corner - polygon[i], polygon[(i + 2) % n] - corner) < -1e-4f) return false;
+  if (n < 3) return true;
+  for (size_t a = n - 2, b = n - 1, c = 0; c < n; a = b, b = c++) {
+    if (winding * Cross(polygon[b] - polygon[a], polygon[c] - polygon[b]) < -1e-4f) return false;
   }
   return true;
 }
 
 Polygon ClipPolygon(std::span<const Vec2> polygon, Vec2 point, Vec2 normal) {
   Polygon kept;
+  kept.reserve(polygon.size() + 1);
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
     const float sideA = dot(a - point, normal), sideB = dot(b - point, normal);
@@ -47,6 +48,7 @@ Polygon ClipPolygon(std::span<const Vec2> polygon, Vec2 point, Vec2 normal) {
 std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> polygon) {
   std::vector<std::array<int, 3>> triangles;
   const int count = static_cast<int>(polygon.size());
+  triangles.reserve(count);
   if (IsConvex(polygon)) {
     for (int i = 2; i < count; ++i) triangles.push_back({0, i - 1, i});
     return triangles;

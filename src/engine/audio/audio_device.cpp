@@ -17,11 +17,10 @@ int Volume(float gain) { return RoundToInt(Clamp01(gain) * MIX_MAX_VOLUME); }
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0)
-      return std::unique_ptr<AudioDevice>(new AudioDevice);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    return std::unique_ptr<AudioDevice>(new AudioDevice);
   }
+  // SDL's audio is left running: stopping it waits a tenth of a second, and the first frame with it.
   log::Info("No sound: {}", SDL_GetError());
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,9 +26,11 @@ enum class Blend { Over, KeepInside, KeepOutside };
 /// One frame as triangles, in pixels from the top left. It knows nothing of the device, and is good until
 /// the scene next changes.
 struct DrawList {
+  using Rgba = std::array<uint8_t, 4>;  ///< premultiplied
+
   struct Vertex {
     Vec2 position;
-    std::array<uint8_t, 4> color;  ///< premultiplied
+    Rgba color;
     Vec2 uv;
   };
 
@@ -44,6 +47,7 @@ struct DrawList {
   };
 
   Vec2i size{0};
+  std::optional<Rgba> background;  ///< opaque, and under all the commands
   std::vector<Vertex> vertices;
   std::vector<int> indexes;
   std::vector<Command> commands;

@@ -75,9 +75,7 @@ Painter::Painter(DrawList& list, Vec2i pixels, float pixelsPerCanvasUnit)
       pixelsPerCanvasUnit_(pixelsPerCanvasUnit),
       clips_{Rect::FromCorners({0, 0}, pixels)} {
   list.size = pixels;
-  list.vertices.clear();
-  list.indexes.clear();
-  list.commands.clear();
+  Clear();
 }
 
 float Painter::PixelsPerUnit() const {
@@ -94,31 +92,35 @@ float Painter::SteppedPixelsPerUnit(float extraScale) const {
 }
 
 void Painter::FillPolygon(std::span<const Vec2> outline, Fill fill) {
-  Project(outline);
-  if (points_.size() > 1 && distance(points_.front(), points_.back()) < 0.01f) points_.pop_back();
-  if (points_.size() < 3 || !Prepare(BoundsOf(points_), {})) return;
-
-  std::function<Color(Vec2)> colorAt = [&fill](Vec2) { return fill.top; };
-  if (fill.top != fill.bottom) {
-    colorAt = [&fill, bounds = BoundsOf(outline), back = glm::affineInverse(matrix)](Vec2 pixel) {
-      return mix(fill.bottom, fill.top, Clamp01((Apply(back, pixel).y - bounds.y) / bounds.height));
-    };
+  const bool flat = fill.top == fill.bottom;
+  if (HidesAll(outline, fill)) {  // a backdrop, or a screen over the level
+    Clear();
+    list_.background = Packed(fill.top);
+    if (flat) return;
   }
+  if (!PrepareOutline(outline)) return;
+
   // The edge fades out over one pixel.
-  const int inner = AddRing(-0.5f, colorAt);
-  JoinRings(inner, AddRing(0.5f, [](Vec2) { return kClear; }));
-  for (const auto [a, b, c] : Triangulate(points_)) AddTriangle(inner + a, inner + b, inner + c);
+  const int inner = AddRing(-0.5f, fill.top);
+  if (!flat) {
+    const Rect bounds = BoundsOf(outline);
+    const Matrix back = glm::affineInverse(matrix);
+    const std::span ring = std::span(list_.vertices).last(points_.size());
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const float height = (Apply(back, points_[i]).y - bounds.y) / bounds.height;
+      ring[i].color = Packed(mix(fill.bottom, fill.top, Clamp01(height)));
+    }
+  }
+  JoinRings(inner, AddRing(0.5f, kClear));
+  AddInterior(points_, inner);
 }
 
 void Painter::StrokePolygon(std::span<const Vec2> outline, float width, Color color) {
-  Project(outline);
-  if (points_.size() > 1 && distance(points_.front(), points_.back()) < 0.01f) points_.pop_back();
-  if (points_.size() < 3 || !Prepare(BoundsOf(points_), {})) return;
-
+  if (!PrepareOutline(outline)) return;
   const float depth = std::max(width * PixelsPerUnit(), 1.f);
-  int previous = AddRing(0.5f, [](Vec2) { return kClear; });
+  int previous = AddRing(0.5f, kClear);
   for (const auto& ring : {std::pair(-0.5f, color), {0.5f - depth, color}, {-0.5f - depth, kClear}}) {
-    const int next = AddRing(ring.first, [&ring](Vec2) { return ring.second; });
+    const int next = AddRing(ring.first, ring.second);
     JoinRings(next, std::exchange(previous, next));
   }
 }
@@ -145,16 +147,17 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, Color start, C
   const Raster raster{Disc().picture.get(), Disc().picture->RasterSize(std::ceil(pixels / 2) * 2)};
   const float reach = pixels / 2 * (raster.size.x + 2) / raster.size.x;  // the border included
   if (!Prepare(BoundsOf(points_).Grown(Vec2(reach)), raster)) return;
-  const auto colorOf = [&](size_t i) { return mix(start, end, i / std::max(1.f, points_.size() - 1.f)); };
+  DrawList::Rgba color{};
   for (size_t i = 0; i < points_.size(); ++i) {
     const Vec2 p = points_[i];
-    const Color color = colorOf(i);
+    const float along = i / std::max(1.f, points_.size() - 1.f);
+    const DrawList::Rgba before = std::exchange(color, Packed(mix(start, end, along)));
     const auto corner = [&](Vec2 uv) { return AddVertex(p + (uv * 2.f - 1.f) * reach, color, uv); };
     AddQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
     if (i == 0) continue;
     const Vec2 q = points_[i - 1], side = Perpendicular(Normalized(p - q)) * reach;
-    AddQuad(AddVertex(q - side, colorOf(i - 1), {0.5f, 0}), AddVertex(p - side, color, {0.5f, 0}),
-            AddVertex(p + side, color, {0.5f, 1}), AddVertex(q + side, colorOf(i - 1), {0.5f, 1}));
+    AddQuad(AddVertex(q - side, before, {0.5f, 0}), AddVertex(p - side, color, {0.5f, 0}),
+            AddVertex(p + side, color, {0.5f, 1}), AddVertex(q + side, before, {0.5f, 1}));
   }
 }
 
@@ -162,10 +165,10 @@ void Painter::DrawMesh(std::span<const Vec2> points, std::span<const int> triang
   Project(points, 0);
   if (!Prepare(BoundsOf(points_), {})) return;
   const int first = list_.commands.back().vertexCount;
-  for (Vec2 point : points_) AddVertex(point, color);
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    AddTriangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
-  }
+  const DrawList::Rgba packed = Packed(color);
+  for (Vec2 point : points_) AddVertex(point, packed);
+  const std::span indexes = AddIndexes(triangles.size() / 3 * 3);
+  for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = first + triangles[i];
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& place, Color color, bool silhouette) {
@@ -240,7 +243,8 @@ void Painter::Project(std::span<const Vec2> points, float minimumGap) {
   points_.clear();
   for (Vec2 point : points) {
     const Vec2 pixel = Apply(matrix, point);
-    if (points_.empty() || !(distance(pixel, points_.back()) < minimumGap)) points_.push_back(pixel);
+    const Vec2 gap = points_.empty() ? Vec2(minimumGap) : pixel - points_.back();
+    if (!(dot(gap, gap) < minimumGap * minimumGap)) points_.push_back(pixel);
   }
 }
 
@@ -260,41 +264,86 @@ bool Painter::Prepare(const Rect& bounds, const Raster& raster) {
   return true;
 }
 
-int Painter::AddVertex(Vec2 position, Color color, Vec2 uv) {
+bool Painter::HidesAll(std::span<const Vec2> outline, Fill fill) const {
+  const bool opaque = std::min(fill.top.a, fill.bottom.a) * alpha >= 1;
+  if (!opaque || outline.size() != 4 || !layers_.empty() || clips_.size() > 1) return false;
+  // It does if each corner lies at or beyond another corner of the screen, in order round it.
+  const auto beyond = [&](size_t i) {
+    const Vec2 middle = Vec2(list_.size) / 2.f, offset = Apply(matrix, outline[i % 4]) - middle;
+    return glm::sign(offset) * glm::step(middle - 0.01f, glm::abs(offset));
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    if (std::abs(Cross(beyond(i), beyond(i + 1))) != 2 || beyond(i) != -beyond(i + 2)) return false;
+  }
+  return true;
+}
+
+void Painter::Clear() {
+  list_.background.reset();
+  list_.vertices.clear();
+  list_.indexes.clear();
+  list_.commands.clear();
+}
+
+DrawList::Rgba Painter::Packed(Color color) const {
   const float opacity = Clamp01(color.a * alpha) * 255;
   const auto byte = [opacity](float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * opacity + 0.5f);
   };
-  list_.vertices.push_back({position, {byte(color.r), byte(color.g), byte(color.b), byte(1)}, uv});
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+int Painter::AddVertex(Vec2 position, DrawList::Rgba color, Vec2 uv) {
+  list_.vertices.push_back({position, color, uv});
   return list_.commands.back().vertexCount++;
 }
 
-void Painter::AddTriangle(int a, int b, int c) {
-  for (int index : {a, b, c}) list_.indexes.push_back(index);
-  list_.commands.back().indexCount += 3;
+std::span<int> Painter::AddIndexes(size_t count) {
+  list_.commands.back().indexCount += count;
+  list_.indexes.resize(list_.indexes.size() + count);
+  return std::span(list_.indexes).last(count);
 }
 
 void Painter::AddQuad(int a, int b, int c, int d) {
-  AddTriangle(a, b, c);
-  AddTriangle(a, c, d);
+  std::ranges::copy(std::array{a, b, c, a, c, d}, AddIndexes(6).begin());
 }
 
-int Painter::AddRing(float outwards, const std::function<Color(Vec2)>& colorAt) {
-  const int first = list_.commands.back().vertexCount;
-  const float reach = SignedArea(points_) > 0 ? -outwards : outwards;
+bool Painter::PrepareOutline(std::span<const Vec2> outline) {
+  Project(outline);
+  if (points_.size() > 1 && distance(points_.front(), points_.back()) < 0.01f) points_.pop_back();
+  if (points_.size() < 3 || !Prepare(BoundsOf(points_), {})) return false;
+
+  mitres_.resize(points_.size());
+  const float outwards = SignedArea(points_) > 0 ? -1 : 1;
   Vec2 before = Normalized(points_.front() - points_.back());
   for (size_t i = 0; i < points_.size(); ++i) {
     const Vec2 after = Normalized(points_[i + 1 < points_.size() ? i + 1 : 0] - points_[i]);
-    const Vec2 mitre = Perpendicular(before + after) / std::max(1 + dot(before, after), 0.25f);
-    AddVertex(points_[i] + mitre * reach, colorAt(points_[i]));
+    mitres_[i] = Perpendicular(before + after) * (outwards / std::max(1 + dot(before, after), 0.25f));
     before = after;
   }
+  return true;
+}
+
+int Painter::AddRing(float outwards, Color color) {
+  const int first = list_.commands.back().vertexCount;
+  const DrawList::Rgba packed = Packed(color);
+  for (size_t i = 0; i < points_.size(); ++i) AddVertex(points_[i] + mitres_[i] * outwards, packed);
   return first;
 }
 
 void Painter::JoinRings(int inner, int outer) {
+  auto next = AddIndexes(6 * points_.size()).begin();
   for (int i = 0, previous = points_.size() - 1; i < std::ssize(points_); previous = i++) {
-    AddQuad(inner + previous, inner + i, outer + i, outer + previous);
+    const int a = inner + previous, b = inner + i, c = outer + i, d = outer + previous;
+    for (int index : {a, b, c, a, c, d}) *next++ = index;
+  }
+}
+
+void Painter::AddInterior(std::span<const Vec2> outline, int first) {
+  const std::vector<std::array<int, 3>> triangles = Triangulate(outline);
+  auto next = AddIndexes(3 * triangles.size()).begin();
+  for (const std::array<int, 3>& triangle : triangles) {
+    for (int corner : triangle) *next++ = first + corner;
   }
 }
 
@@ -310,12 +359,13 @@ void Painter::AddTextured(std::span<const Vec2> outline, const Rect& place, cons
   Project(outline, 0);
   if (color.a <= 0 || outline.size() < 3 || !Prepare(BoundsOf(points_), raster)) return;
   const int first = list_.commands.back().vertexCount;
+  const DrawList::Rgba packed = Packed(color);
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec2 fraction = source.At((outline[i] - place.min()) / place.size());
-    AddVertex(points_[i], color, TextureCoordinates(fraction, raster.size));
+    AddVertex(points_[i], packed, TextureCoordinates(fraction, raster.size));
   }
   if (outline.size() == 4 && IsConvex(outline)) return AddQuad(first, first + 1, first + 2, first + 3);
-  for (const auto [a, b, c] : Triangulate(outline)) AddTriangle(first + a, first + b, first + c);
+  AddInterior(outline, first);
 }
 
 }  // namespace fb

@@ -78,12 +78,22 @@ class Painter {
   void Project(std::span<const Vec2> points, float minimumGap = 0.01f);
   /// Gets ready for vertices that lie within `bounds`; false if none of them would be seen.
   bool Prepare(const Rect& bounds, const Raster& raster);
-  int AddVertex(Vec2 position, Color color, Vec2 uv = {0, 0});
-  void AddTriangle(int a, int b, int c);
+  /// Whether this would leave nothing to be seen of what has been drawn so far.
+  bool HidesAll(std::span<const Vec2> outline, Fill fill) const;
+  void Clear();
+  /// The colour as a vertex holds it, faded by `alpha`.
+  DrawList::Rgba Packed(Color color) const;
+  int AddVertex(Vec2 position, DrawList::Rgba color, Vec2 uv = {0, 0});
+  /// Room for that many more indexes, three to a triangle.
+  std::span<int> AddIndexes(size_t count);
   void AddQuad(int a, int b, int c, int d);
+  /// Takes a closed outline into `points_` and `mitres_`; false if none of it would be seen.
+  bool PrepareOutline(std::span<const Vec2> outline);
   /// `points_` moved outwards by some pixels, as new vertices; gives the first.
-  int AddRing(float outwards, const std::function<Color(Vec2)>& colorAt);
+  int AddRing(float outwards, Color color);
   void JoinRings(int inner, int outer);
+  /// Fills the outline, whose points have been added as vertices from `first` on.
+  void AddInterior(std::span<const Vec2> outline, int first);
   Raster RasterFor(const Sprite& sprite, float scale, bool silhouette) const;
   void AddTextured(std::span<const Vec2> outline, const Rect& place, const Rect& source, const Raster& raster,
                    Color color);
@@ -93,6 +103,7 @@ class Painter {
   std::vector<Rect> clips_;
   std::vector<Layer> layers_;
   std::vector<Vec2> points_;
+  std::vector<Vec2> mitres_;  ///< how each of `points_` moves when its two sides move a pixel outwards
 };
 
 /// The outline of a rectangle with round corners, with enough points to look smooth at that many pixels to a

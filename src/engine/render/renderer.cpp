@@ -13,6 +13,7 @@ using Kind = DrawList::Command::Kind;
 
 /// How much may be kept of textures that the current frame does not use.
 constexpr size_t kSpareTextureBytes = 6 << 20;
+constexpr DrawList::Rgba kBarColor{0x1d, 0x18, 0x2b, 0xff};
 
 SDL_BlendMode BlendMode(Blend blend) {
   const SDL_BlendFactor source = blend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
@@ -86,8 +87,7 @@ void Renderer::Prepare(const DrawList& list) {
 
 void Renderer::Draw(const DrawList& list, size_t firstSheet) {
   Prepare(list);
-  SDL_SetRenderDrawColor(renderer_, 0x1d, 0x18, 0x2b, 0xff);
-  SDL_RenderClear(renderer_);
+  DrawBackground(list, firstSheet > 0 || list.size == outputSize());
 
   size_t depth = firstSheet;
   for (const DrawList::Command& command : list.commands) {
@@ -113,6 +113,19 @@ void Renderer::Draw(const DrawList& list, size_t firstSheet) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::DrawBackground(const DrawList& list, bool fillsTarget) {
+  const auto setColor = [this](DrawList::Rgba c) {
+    SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
+  };
+  // Clearing costs far less than drawing, but it reaches beyond the viewport.
+  setColor(fillsTarget ? list.background.value_or(kBarColor) : kBarColor);
+  SDL_RenderClear(renderer_);
+  if (fillsTarget || !list.background) return;
+  setColor(*list.background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void Renderer::DrawTriangles(const DrawList& list, const DrawList::Command& command) {

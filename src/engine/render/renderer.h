@@ -42,6 +42,7 @@ class Renderer {
 
   /// Draws onto the target that is set, which is the sheet below `firstSheet`, if any.
   void Draw(const DrawList& list, size_t firstSheet);
+  void DrawBackground(const DrawList& list, bool fillsTarget);
   void DrawTriangles(const DrawList& list, const DrawList::Command& command);
   SDL_Texture* Sheet(size_t index, Vec2i size);
   SDL_Texture* TextureOf(const Raster& raster);

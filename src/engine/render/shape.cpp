@@ -17,7 +17,7 @@ void Shape::Draw(Painter& painter) const {
                                         : RoundedRect(rect, radius, painter.PixelsPerUnit());
   // The lip and the gradient fade along with `color`; the outline can stand alone.
   const Color fade = kWhite.WithAlpha(color.a);
-  for (const Polygon& part : FilledParts(whole)) {
+  const auto draw = [&](const Polygon& part) {
     if (lip != 0) {
       Polygon lowered = part;
       for (Vec2& point : lowered) point.y -= lip;
@@ -25,7 +25,9 @@ void Shape::Draw(Painter& painter) const {
     }
     if (color.a > 0) painter.FillPolygon(part, {color, bottomColor ? *bottomColor * fade : color});
     if (outline > 0) painter.StrokePolygon(part, outline, outlineColor);
-  }
+  };
+  if (fillAmount >= 1) return draw(whole);
+  std::ranges::for_each(FilledParts(whole), draw);
 }
 
 }  // namespace fb
