@@ -5,7 +5,7 @@
 namespace fb {
 
 void BaseScreen::HandleClick(const Callback& action) {
-  PlaySound(SoundManager::kButton);
+  if (SoundManager::Ins) SoundManager::Ins->PlayButtonSFX();
   action();
 }
 

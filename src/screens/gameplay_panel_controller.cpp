@@ -63,11 +63,12 @@ void GameplayPanelController::UpdateSkipButton() {
 }
 
 void GameplayPanelController::HandleClick(const Callback& action) {
-  PlaySound(SoundManager::kButton);
-  const double time = scene().time().realNow;
-  if (!InPlay() || time < nextClickTime_) return;
-  nextClickTime_ = time + kDoubleClickTime;
-  action();
+  BaseScreen::HandleClick([&] {
+    const double time = scene().time().realNow;
+    if (!InPlay() || time < nextClickTime_) return;
+    nextClickTime_ = time + kDoubleClickTime;
+    action();
+  });
 }
 
 void GameplayPanelController::OnPauseButtonClick() {

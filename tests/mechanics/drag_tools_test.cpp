@@ -157,14 +157,14 @@ TEST_F(DragToolsTest, TheSprayKeepsToItsHeightsAndNeedsTimeOnATarget) {
 TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
   Player& player = PlayLevel("magnet-fishing");
   player.Press(player.At("magnet"));
-  player.Move(player.At("spanner") + Canvas(0, 55));
+  player.Move(player.At("key") + Canvas(0, 55));
   player.Move(player.At("tin") + Canvas(0, 55));
   EXPECT_THAT(SoundsPlaying(), Contains("hum-loop"));
   player.Release();
   EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop")));
 
   player.Wait(0.6f);
-  EXPECT_FALSE(player.Find("spanner").shown());
+  EXPECT_FALSE(player.Find("key").shown());
   EXPECT_TRUE(player.Find("tin").shown());
   EXPECT_THAT(player.At("magnet"), IsAt(player.At("surface")));
 }
@@ -200,6 +200,28 @@ TEST_F(DragToolsTest, LeavingAPieceStartsItsTrimAgain) {
   player.Wait(0.45f);
   EXPECT_FALSE(wool.isKinematic);
   EXPECT_FALSE(glow.shown()) << "it is still under the blade, but falling";
+}
+
+TEST_F(DragToolsTest, ATrimmedPieceThatCannotFallCountsOnce) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [cutter]}]}
+    children:
+      - {at: [-200, 0], size: 100, layer: Target, BoxCollider: {}, HighLightWinPosCheck: {highLight: ../glow}}
+      - {at: [200, 0], size: 100, layer: Target, BoxCollider: {}, HighLightWinPosCheck: {highLight: ../glow}}
+      - {name: glow}
+      - name: cutter
+        size: 100
+        layer: Item
+        BoxCollider: {}
+        TrimItemController: {checkPos: ., checkMask: Target, circleCastRadius: 0.05, timeHold: 0.2, totalNumPoint: 2})");
+  const BaseItemController& cutter = player.Find<BaseItemController>("cutter");
+  player.Press(player.At("cutter"));
+  player.Move(Canvas(-200, 0));
+  player.Wait(1);
+  EXPECT_FALSE(cutter.isCheck);
+  player.Move(Canvas(200, 0));
+  player.Wait(0.3f);
+  EXPECT_TRUE(cutter.isCheck);
 }
 
 TEST_F(DragToolsTest, ToolsRefuseDataThatTheyCouldNotUse) {

@@ -3,8 +3,6 @@
 #include "mechanics/grid_boards/sort_item_in_bag_item_manager.h"
 #include "mechanics/grid_boards/touch_destroy_item_manager.h"
 #include "mechanics/grid_boards/unblock_item_manager.h"
-#include "runtime/game_manager.h"
-#include "runtime/input_controller.h"
 #include "runtime/level_controller.h"
 #include "support/test_game.h"
 
@@ -94,13 +92,14 @@ TEST_F(GridBoardsTest, AnOrdinaryBlockOnTheExitCellBlocksTheWayButStillMoves) {
   EXPECT_TRUE(player.won());
 }
 
-TEST_F(GridBoardsTest, TouchesWorkAgainInAStepAfterTheBlockHasLeft) {
+TEST_F(GridBoardsTest, TouchesComeBackForTheStepAfterTheExit) {
   Player& player = PlayScene(kPond);
-  GameManager::Ins->level()->levelSteps.emplace_back();
-  player.Drag(player.At("marked"), player.At("marked") + Canvas(500, 0));
+  player.First<LevelController>().levelSteps.emplace_back();
+  player.Drag(player.At("marked"), player.At("marked") + Canvas(400, 0));
   player.Wait(0.6f);
-  EXPECT_EQ(GameManager::Ins->level()->step(), 1);
-  EXPECT_TRUE(InputController::Ins->IsPlaying());
+  ASSERT_TRUE(player.Find<UnblockItemController>("marked").isCheck);
+  player.Drag(player.At("upright"), player.At("upright") + Canvas(0, 100));
+  EXPECT_EQ(player.Find<UnblockItemController>("upright").curPos, Vec2i(4, 1));
 }
 
 TEST_F(GridBoardsTest, TwoFingersCannotSlideTwoBlocksIntoOneCell) {

@@ -53,7 +53,7 @@ TEST(MahjongRules, EveryDealCanBeClearedInItsOwnOrder) {
       layout.push_back({layer, Vec2(i % (5 - layer), i / (5 - layer)) + layer / 2.f});
     }
   }
-  EXPECT_THAT(mahjong::TilesAbove(layout, 0), ElementsAre(25))
+  EXPECT_THAT(mahjong::GetAboveTile(layout, 0), ElementsAre(25))
       << "half a tile off covers, a whole one does not";
   for (int seed = 0; seed < 200; ++seed) {
     Random random(seed);
@@ -62,7 +62,7 @@ TEST(MahjongRules, EveryDealCanBeClearedInItsOwnOrder) {
     std::set<int> taken;
     for (const auto& [a, b] : *pairs) {
       for (int tile : {a, b}) {
-        for (int above : mahjong::TilesAbove(layout, tile))
+        for (int above : mahjong::GetAboveTile(layout, tile))
           ASSERT_TRUE(taken.contains(above)) << "seed " << seed;
       }
       taken.insert({a, b});

@@ -7,6 +7,7 @@
 #include "mechanics/timing/touch_play_animation_controller.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
+#include "runtime/level_controller.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -60,14 +61,14 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
 }
 
 TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
-  Player& player = PlayLevel("snowman-nose");
+  Player& player = PlayLevel("donkey-tail");
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
   for (int i = 0; i < 3; ++i) player.Tap("aim");
   EXPECT_FALSE(player.lost());
   player.Wait(0.5f);
   EXPECT_TRUE(player.lost());
-  EXPECT_EQ(player.Find("carrot").anchoredPosition(),
+  EXPECT_EQ(player.Find("tail").anchoredPosition(),
             Vec2(across.anchoredPosition().x, upward.anchoredPosition().y));
 }
 
@@ -87,6 +88,18 @@ TEST_F(TimingTest, OnlyChopsThatCutCountAndTheJourneysEndLoses) {
 
   player.WaitUntil([&] { return player.lost(); }, "the loss");
   EXPECT_THAT(item.sliceItem->localPosition(), IsAt(item.itemEndPos));
+}
+
+TEST_F(TimingTest, TheClockOfASolvedSliceDoesNotLoseALaterStep) {
+  Player& player = PlayLevel("long-sandwich");
+  auto& item = player.First<SliceItemController>();
+  player.First<LevelController>().levelSteps.emplace_back();
+  item.numNeed = 1;
+  player.Wait(3);
+  player.Tap("chopper");
+  player.Wait(item.time);
+  ASSERT_TRUE(item.isCheck && item.active());
+  EXPECT_TRUE(GameManager::Ins->playing());
 }
 
 TEST_F(TimingTest, TheSlotMachineJudgesWhatItShowsAndPaysOutInTheEnd) {

@@ -56,6 +56,7 @@ struct ScriptedNetwork : HouseNetwork {
   void LoadAppOpen(const std::string& unit, AdLoadHandler<FullScreenAd> done) override {
     loadTimes.push_back(Scene::Current().time().now);
     fill ? HouseNetwork::LoadAppOpen(unit, done) : Refuse(done);
+    Call(std::exchange(afterAppOpenRequest, nullptr));
   }
   void LoadNative(const std::string& unit, AdLoadHandler<NativeAd> done) override {
     loadTimes.push_back(Scene::Current().time().now);
@@ -67,6 +68,7 @@ struct ScriptedNetwork : HouseNetwork {
 
   bool fill = true;
   std::vector<double> loadTimes;
+  Callback afterAppOpenRequest;  ///< runs once
 };
 
 class AdManagerTest : public ServicesTest {
@@ -273,6 +275,18 @@ TEST_F(AdManagerTest, TheAppOpenAdComesFirstAndThenAtEachReturn) {
                                                                     {"currency", "USD"},
                                                                     {"value", double{0.004f}},
                                                                     {"ad_format", "aoa"}}));
+}
+
+TEST_F(AdManagerTest, AReturnJustAsTheFirstAdClosesStillEndsTheLoading) {
+  SetRemoteValues(R"({"ads": {"IsUseAppOpenAd": true}})");
+  Player& player = Launch(options);
+  player.WaitUntil(HouseAdIsUp, "the first ad");
+  // The close asks for the next ad, a frame before it answers the loading screen.
+  network().afterAppOpenRequest = [] { platform().onForegroundChange.Raise(true); };
+  DismissHouseAd(player);
+  EXPECT_FALSE(network().afterAppOpenRequest);
+  EXPECT_TRUE(ads().ShowedFirstOpen());
+  Settle();
 }
 
 TEST_F(AdManagerTest, TheFirstAdMayBeAnInterstitialWhichOpensTheGateEarly) {

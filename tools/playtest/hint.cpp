@@ -78,6 +78,25 @@ std::vector<Mark> ToMarks(std::span<const Gesture> gestures, size_t most) {
   return marks;
 }
 
+float SharedArea(const Rect& a, const Rect& b) {
+  return std::max(0.f, std::min(a.max().x, b.max().x) - std::max(a.x, b.x)) *
+         std::max(0.f, std::min(a.max().y, b.max().y) - std::max(a.y, b.y));
+}
+
+/// The box beside a tap that covers least of what is `taken` and stays best within `crop`.
+Rect RoomForNote(Vec2 tap, float scale, const std::vector<Rect>& taken, const Rect& crop) {
+  // Below comes first, where a note cannot be taken for that of a neighbour in a row.
+  constexpr Vec2 kOffsets[] = {{0, -72}, {98, 0}, {-98, -22}, {0, 90}, {72, -72}, {-72, -72}, {72, 72}};
+  const auto boxAt = [&](Vec2 offset) { return Rect::Around(tap + offset * scale, Vec2(104, 52) * scale); };
+  const auto spoiled = [&](Vec2 offset) {
+    const Rect box = boxAt(offset);
+    float area = box.width * box.height - SharedArea(box, crop);
+    for (const Rect& other : taken) area += SharedArea(box, other);
+    return std::round(area);
+  };
+  return boxAt(std::ranges::min(kOffsets, {}, spoiled));
+}
+
 class HintPainter {
  public:
   HintPainter(Assets& assets, DrawList& list)
@@ -99,6 +118,7 @@ class HintPainter {
     std::vector<Vec2> badges;
     for (const Mark& mark : panel.marks)
       DrawBadge(mark, alone && panel.marks.size() == 1 ? 0 : ++number_, badges);
+    DrawNotes(panel.marks, badges, frame.crop);
     painter_.PopClip();
   }
 
@@ -157,12 +177,21 @@ class HintPainter {
     } else {
       const Sprite hand{assets_.FindPicture("backhand-index-pointing-up"), {130, 130}};
       painter_.DrawSprite(hand, Rect::Around(mark.path[0] + Vec2(16, -56), hand.size));
+      taken.push_back(mark.path[0] + Vec2(0, -72));  // keeps a note off the hand
     }
-    if (!mark.isTap() || (!mark.held && mark.repeats == 1)) return;
-    const std::string note = mark.held ? "hold" : "× " + std::to_string(mark.repeats);
-    const Vec2 beside = mark.path[0] + Vec2(mark.path[0].x > 200 ? -104 : 104, 10) * size_;
-    Box(Rect::Around(beside, Vec2(104, 52) * size_), 1000, ink_);
-    Write(note, beside, 32, kWhite);
+  }
+
+  /// Writes "hold" or "× N" by each tap that needs it, clear of the rings, the badges and the other notes.
+  void DrawNotes(const std::vector<Mark>& marks, const std::vector<Vec2>& badges, const Rect& crop) {
+    std::vector<Rect> taken;
+    for (const Mark& mark : marks) taken.push_back(Rect::Around(mark.path[0], Vec2(84 * size_)));
+    for (Vec2 badge : badges) taken.push_back(Rect::Around(badge, Vec2(2 * kBadgeRadius * size_)));
+    for (const Mark& mark : marks) {
+      if (!mark.isTap() || (!mark.held && mark.repeats == 1)) continue;
+      const Rect box = taken.emplace_back(RoomForNote(mark.path[0], size_, taken, crop));
+      Box(box, 1000, ink_);
+      Write(mark.held ? "hold" : "× " + std::to_string(mark.repeats), box.center(), 32, kWhite);
+    }
   }
 
   Assets& assets_;

@@ -93,10 +93,13 @@ float Painter::SteppedPixelsPerUnit(float extraScale) const {
 
 void Painter::FillPolygon(std::span<const Vec2> outline, Fill fill) {
   const bool flat = fill.top == fill.bottom;
-  if (HidesAll(outline, fill)) {  // a backdrop, or a screen over the level
+  const Rect screen = clips_.front(), hidden = HiddenBy(outline, fill);
+  if (hidden == screen) {  // a backdrop, or a screen over the level
     Clear();
     list_.background = Packed(fill.top);
     if (flat) return;
+  } else if (!hidden.empty() && hidden.width == screen.width && hidden.max().y == screen.height) {  // a floor
+    ClipCommands(0, {0, 0, screen.width, hidden.y});
   }
   if (!PrepareOutline(outline)) return;
 
@@ -235,6 +238,7 @@ void Painter::EndLayer(Blend blend, float layerAlpha) {
   const bool masks = blend != Blend::Over && !layers_.empty();
   const Rect area = OnWholePixels(masks ? layers_.back().drawn : layer.drawn);
   list_.commands[layer.beginCommand].area = area;
+  if (masks) ClipCommands(layer.beginCommand, area);
   list_.commands.push_back({.kind = Kind::EndLayer, .area = area, .blend = blend, .alpha = layerAlpha});
   if (!masks && !layers_.empty()) layers_.back().drawn = Union(layers_.back().drawn, area);
 }
@@ -264,18 +268,22 @@ bool Painter::Prepare(const Rect& bounds, const Raster& raster) {
   return true;
 }
 
-bool Painter::HidesAll(std::span<const Vec2> outline, Fill fill) const {
+Rect Painter::HiddenBy(std::span<const Vec2> outline, Fill fill) {
   const bool opaque = std::min(fill.top.a, fill.bottom.a) * alpha >= 1;
-  if (!opaque || outline.size() != 4 || !layers_.empty() || clips_.size() > 1) return false;
-  // It does if each corner lies at or beyond another corner of the screen, in order round it.
-  const auto beyond = [&](size_t i) {
-    const Vec2 middle = Vec2(list_.size) / 2.f, offset = Apply(matrix, outline[i % 4]) - middle;
-    return glm::sign(offset) * glm::step(middle - 0.01f, glm::abs(offset));
-  };
-  for (size_t i = 0; i < 4; ++i) {
-    if (std::abs(Cross(beyond(i), beyond(i + 1))) != 2 || beyond(i) != -beyond(i + 2)) return false;
+  if (!opaque || outline.size() != 4 || !layers_.empty()) return {};
+  Project(outline, 0);
+  const Rect box = BoundsOf(points_);
+  const bool fillsBox = std::abs(SignedArea(points_)) > box.width * box.height - 1;
+  if (!fillsBox) return {};
+  const Rect generous = box.Grown(Vec2(0.01f));  // against rounding
+  return Intersection(Rect::FromCorners(glm::ceil(generous.min()), glm::floor(generous.max())),
+                      clips_.back());
+}
+
+void Painter::ClipCommands(size_t first, const Rect& area) {
+  for (DrawList::Command& command : std::span(list_.commands).subspan(first)) {
+    command.area = Intersection(command.area, area);
   }
-  return true;
 }
 
 void Painter::Clear() {

@@ -78,8 +78,11 @@ class Painter {
   void Project(std::span<const Vec2> points, float minimumGap = 0.01f);
   /// Gets ready for vertices that lie within `bounds`; false if none of them would be seen.
   bool Prepare(const Rect& bounds, const Raster& raster);
-  /// Whether this would leave nothing to be seen of what has been drawn so far.
-  bool HidesAll(std::span<const Vec2> outline, Fill fill) const;
+  /// The pixels in which this would leave nothing of what has been drawn so far. Only upright rectangles
+  /// count.
+  Rect HiddenBy(std::span<const Vec2> outline, Fill fill);
+  /// Spares the commands from `first` on all work outside the area.
+  void ClipCommands(size_t first, const Rect& area);
   void Clear();
   /// The colour as a vertex holds it, faded by `alpha`.
   DrawList::Rgba Packed(Color color) const;

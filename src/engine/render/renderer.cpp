@@ -129,7 +129,7 @@ void Renderer::DrawBackground(const DrawList& list, bool fillsTarget) {
 }
 
 void Renderer::DrawTriangles(const DrawList& list, const DrawList::Command& command) {
-  if (command.indexCount == 0) return;
+  if (command.indexCount == 0 || command.area.empty()) return;
   const DrawList::Vertex& first = list.vertices[command.firstVertex];
   constexpr int kStride = sizeof first;
   SDL_SetRenderDrawBlendMode(renderer_, BlendMode(Blend::Over));

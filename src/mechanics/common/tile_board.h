@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "mechanics/common/grid.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// A tile that a TileBoard lays out and that is played by tapping it.
 template <class Manager>
-class BoardTile : public BaseItemController {
+class BoardTile : public TappedItem {
  public:
   Vec2i CurPos() const { return curPos; }
 
@@ -21,7 +21,6 @@ class BoardTile : public BaseItemController {
     curPos = pos;
     object().SetAnchoredPosition(canvasPos);
   }
-  void OnDragItem(Vec2) override {}
 
  protected:
   Vec2i curPos{0};
@@ -30,7 +29,7 @@ class BoardTile : public BaseItemController {
 
 /// A full rectangle of tiles, copied from one prototype for each type, that is solved when all are gone.
 template <class Tile, class Type>
-class TileBoard : public BaseItemController {
+class TileBoard : public TappedItem {
  public:
   using ItemType = Type;
 
@@ -46,8 +45,6 @@ class TileBoard : public BaseItemController {
   const Grid<Ref<Tile>>& tiles() const { return levelItems; }
   bool busy() const { return isAnimRuning; }
 
-  void OnDragItem(Vec2) override {}
-
   void Validate(Checker& check) const override {
     const bool sized =
         levelSize.x > 0 && levelSize.y > 0 && int64_t{levelSize.x} * levelSize.y == std::ssize(level);
@@ -60,8 +57,7 @@ class TileBoard : public BaseItemController {
                "must hold each type's tile at its place");
   }
 
-  COMPONENT(TileBoard, BaseItemController, itemPrefab, level, levelSize, itemParent, boardOriginPos,
-            boardPosOffset)
+  COMPONENT(TileBoard, TappedItem, itemPrefab, level, levelSize, itemParent, boardOriginPos, boardPosOffset)
 
  protected:
   /// Lays the tiles out, inside a ring of that many empty cells.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanics/common/move_way.h"
+#include "mechanics/drag_pull/check_way.h"
 #include "runtime/base_item_controller.h"
 
 namespace fb {
@@ -9,7 +9,7 @@ namespace fb {
 class BalanceItemController : public BaseItemController {
  public:
   Required<BalanceItemController> other;
-  MoveWay checkWay = MoveWay::X;
+  CheckWay checkWay = CheckWay::X;
   float winExtraCheck = 0;  ///< the widest gap that counts as level, in world units
   Vec2 moveBorder{0};       ///< least and greatest, in world units
 

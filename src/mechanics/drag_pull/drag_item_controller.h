@@ -4,7 +4,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "mechanics/common/draggable_item.h"
-#include "mechanics/common/move_way.h"
+#include "mechanics/drag_pull/check_way.h"
 #include "runtime/effects/base_gameplay_effect_controller.h"
 
 namespace fb {
@@ -24,7 +24,7 @@ class DragItemController : public DraggableItem {
   /// While stuck, its x axis points at the finger.
   bool lookAtMovePos = false;
   float maxScale = 0;  ///< along `scaleWay`, as it comes free
-  MoveWay scaleWay = MoveWay::X;
+  CheckWay scaleWay = CheckWay::X;
   Ref<BaseGameplayEffectController> holdEffect, passEffect;
 
   void OnStartTouchItem(Vec2 pos) override;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
@@ -32,18 +32,17 @@ struct CleanItemData {
 };
 
 /// Hands the player one cleaning tool after another, and is solved when the last has done its work.
-class CleanItemManager : public BaseItemController {
+class CleanItemManager : public TappedItem {
  public:
   std::vector<CleanItemData> steps;
   Required<CleanItemPool> pool;
 
   /// The current tool has finished.
   void OnItemCheck();
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override { check.NotEmpty(steps); }
   void Start() override;
 
-  COMPONENT(CleanItemManager, BaseItemController, steps, pool)
+  COMPONENT(CleanItemManager, TappedItem, steps, pool)
 
  private:
   void ShowStep(int index, bool shown);

@@ -59,7 +59,11 @@ void TrimItemController::Aim(WinPosCheck* piece) {
 
 void TrimItemController::Cut(WinPosCheck& piece) {
   PlaySound(checkedSFX);
-  if (Rigidbody* body = piece.Get<Rigidbody>()) body->isKinematic = false;
+  if (Rigidbody* body = piece.Get<Rigidbody>()) {
+    body->isKinematic = false;
+  } else if (Collider* outline = piece.Get<Collider>()) {
+    outline->SetEnabled(false);  // it stays under the blade, and must not count again
+  }
   Aim(nullptr);
   Vibrate();
   if (++curNumPoint >= totalNumPoint) isCheck = true;

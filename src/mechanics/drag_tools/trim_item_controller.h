@@ -7,7 +7,8 @@
 
 namespace fb {
 
-/// A cutter: a piece that stays under its blade long enough comes off. Pieces start as kinematic bodies.
+/// A cutter: a piece that stays under its blade long enough comes off. Those that are to fall start as
+/// kinematic bodies.
 class TrimItemController : public DraggableItem {
  public:
   Required<Object> checkPos;  ///< the blade

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "mechanics/common/tapped_item.h"
 #include "mechanics/grid_boards/map_board.h"
-#include "runtime/base_item_controller.h"
 
 namespace fb {
 
 class SortPuzzleItemManager;
 
 /// A tile of a sliding puzzle, solved while it is on its home cell.
-class SortPuzzleItemController : public BaseItemController {
+class SortPuzzleItemController : public TappedItem {
  public:
   Vec2i checkPos{0};  ///< home
   Required<SortPuzzleItemManager> manager;
@@ -18,9 +18,8 @@ class SortPuzzleItemController : public BaseItemController {
   void SetPos(Vec2i mapPos, Vec2 canvasPos);
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
-  COMPONENT(SortPuzzleItemController, BaseItemController, checkPos, manager)
+  COMPONENT(SortPuzzleItemController, TappedItem, checkPos, manager)
 
  private:
   Vec2i curPos{0};

@@ -24,7 +24,7 @@ std::vector<Vec2i> TouchDestroyItemManager::GroupAt(Vec2i pos, ItemType type) co
 
 void TouchDestroyItemManager::CheckDestroy(Vec2i pos, ItemType curCheckType,
                                            std::vector<Vec2i>& group) const {
-  if (!levelItems.Contains(pos) || !levelItems[pos] || levelItems[pos]->itemType != curCheckType) return;
+  if (!levelItems.Contains(pos) || !levelItems[pos] || levelItems[pos]->ItemType() != curCheckType) return;
   if (std::ranges::count(group, pos) > 0) return;
   group.push_back(pos);
   for (Vec2i step : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)})

@@ -12,6 +12,7 @@ class TouchDestroyItemController : public BoardTile<TouchDestroyItemManager> {
  public:
   ColorTileType itemType = ColorTileType::Red;
 
+  ColorTileType ItemType() const { return itemType; }
   void DestroyItem();
   void OnStartTouchItem(Vec2 pos) override;
 

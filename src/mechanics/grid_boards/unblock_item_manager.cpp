@@ -43,7 +43,7 @@ void UnblockItemController::OnEndTouchItem() {
       .Linear()
       .OnComplete([this] {
         DraggableItem::OnEndTouchItem();
-        InputController::Ins->SetIsPlaying(GameManager::Ins->playing());  // another step may follow
+        InputController::Ins->SetIsPlaying(GameManager::Ins->playing());  // the level may have more steps
       });
 }
 
@@ -63,8 +63,12 @@ Vec2 UnblockItemManager::OnItemTouch(UnblockItemController& item) {
 bool UnblockItemManager::OnItemEndTouch(UnblockItemController& item, Vec2 canvasPos) {
   held_ = nullptr;
   Mark(item, false);
-  Place(item, GetPosFromCanvasPos(canvasPos - ToCenter(item) * mapOffset));
+  Place(item, GetPosFromCanvasPos(canvasPos, item.moveWay, item.type));
   return item.curPos == winPos;
+}
+
+Vec2i UnblockItemManager::GetPosFromCanvasPos(Vec2 canvasPos, MoveWay dir, int type) const {
+  return MapBoard::GetPosFromCanvasPos(canvasPos - ToCenter(dir, type) * mapOffset);
 }
 
 void UnblockItemManager::Validate(Checker& check) const {
@@ -82,8 +86,14 @@ void UnblockItemManager::Start() {
   for (UnblockItemController* block : unblockItems) Place(*block, block->curPos);
 }
 
+Vec2 UnblockItemManager::ToCenter(MoveWay dir, int type) {
+  Vec2 shift{0};
+  Along(shift, dir) = (type - 1) / 2.f;
+  return shift;
+}
+
 Vec2 UnblockItemManager::CenterAt(const UnblockItemController& item, Vec2i first) const {
-  return GetCanvasPosFromPos(Vec2(first) + ToCenter(item));
+  return GetCanvasPosFromPos(Vec2(first) + ToCenter(item.moveWay, item.type));
 }
 
 void UnblockItemManager::Mark(const UnblockItemController& item, bool occupied) {

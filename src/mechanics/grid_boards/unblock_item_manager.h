@@ -46,6 +46,8 @@ class UnblockItemManager : public MapBoard {
   bool Holds(const UnblockItemController& item) const { return held_ == &item; }
   /// Snaps the block to the nearest cells; true if it is then at the exit.
   bool OnItemEndTouch(UnblockItemController& item, Vec2 canvasPos);
+  /// The first cell of a block of that axis and length whose centre is there.
+  Vec2i GetPosFromCanvasPos(Vec2 canvasPos, MoveWay dir, int type) const;
 
   void Validate(Checker& check) const override;
   void Start() override;
@@ -54,9 +56,7 @@ class UnblockItemManager : public MapBoard {
 
  private:
   /// From a block's first cell to its centre, in cells.
-  static Vec2 ToCenter(const UnblockItemController& item) {
-    return Vec2(item.step()) * ((item.type - 1) / 2.f);
-  }
+  static Vec2 ToCenter(MoveWay dir, int type);
   Vec2 CenterAt(const UnblockItemController& item, Vec2i first) const;
   void Mark(const UnblockItemController& item, bool occupied);
   void Place(UnblockItemController& item, Vec2i first);

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/render/text.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 class ItemHolderControlller;
 
 /// A tile that a tap sends to the tray. Solved when it leaves the tray with two of its kind.
-class CollectItemController : public BaseItemController {
+class CollectItemController : public TappedItem {
  public:
   int itemId = 0;  ///< its kind, and the index of that kind's counter
   Required<ItemHolderControlller> itemHolder;
@@ -22,10 +22,9 @@ class CollectItemController : public BaseItemController {
   void SetCheck(bool solved);
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override;
 
-  COMPONENT(CollectItemController, BaseItemController, itemId, itemHolder)
+  COMPONENT(CollectItemController, TappedItem, itemId, itemHolder)
 };
 
 /// The tray: it keeps equal tiles side by side, and passes three in a row on to their counter.

@@ -1,7 +1,5 @@
 #include "mechanics/matching/mahjong_item_manager.h"
 
-#include <numeric>
-
 #include "engine/physics/collider.h"
 
 namespace fb {
@@ -74,28 +72,22 @@ void MahjongItemManager::CreateMap(const mahjong::Layout& layout) {
     return found;
   };
   for (int i = 0; i < std::ssize(tiles); ++i) {
-    tiles[i]->SetLinkedTile(tilesAt(mahjong::TilesAbove(layout, i)), tilesAt(mahjong::TilesUnder(layout, i)));
+    tiles[i]->SetLinkedTile(tilesAt(mahjong::GetAboveTile(layout, i)),
+                            tilesAt(mahjong::GetUnderTile(layout, i)));
   }
 }
 
 void MahjongItemManager::RandomTile(const mahjong::Layout& layout) {
-  const std::vector<int> types = RandomTileType();
+  Deck types = RandomTileType();
   std::optional<mahjong::Pairs> pairs = mahjong::Deal(layout, random());
   if (!pairs) pairs = KnownDeal(layout);
-  for (size_t index = 0; const auto& [first, second] : *pairs) {
-    const int type = types[index++ % types.size()];
+  for (const auto& [first, second] : *pairs) {
+    const int type = types.Draw();
     for (MahjongItemController* tile : {tiles[first].get(), tiles[second].get()}) {
       tile->SetupItemType(itemSprites[type], itemSelectSprites[type], type);
       tile->SetState(tile->GetAboveTiles().empty() ? Clickable : Lock);
     }
   }
-}
-
-std::vector<int> MahjongItemManager::RandomTileType() const {
-  std::vector<int> types(itemSprites.size());
-  std::iota(types.begin(), types.end(), 0);
-  random().Shuffle(types);
-  return types;
 }
 
 void MahjongItemController::Setup(const mahjong::Place& place, Vec2 pos, MahjongItemManager& board) {

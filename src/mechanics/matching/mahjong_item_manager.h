@@ -3,15 +3,16 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "mechanics/common/deck.h"
+#include "mechanics/common/tapped_item.h"
 #include "mechanics/matching/mahjong_rules.h"
-#include "runtime/base_item_controller.h"
 
 namespace fb {
 
 class MahjongItemController;
 
 /// A pile of tiles, taken in matching pairs from those that nothing covers. Solved when the pile is gone.
-class MahjongItemManager : public BaseItemController {
+class MahjongItemManager : public TappedItem {
  public:
   enum class MahjongItemState { NotSetTile, Lock, Clickable, Selected, Clear };
 
@@ -28,18 +29,17 @@ class MahjongItemManager : public BaseItemController {
   /// An anchored position.
   Vec2 GetWorldPosFromMapPos(Vec2 mapPos) const { return mapStartPos + mapPos * tileSize; }
 
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(MahjongItemManager, BaseItemController, prefab, itemSprites, itemSelectSprites, mapData)
+  COMPONENT(MahjongItemManager, TappedItem, prefab, itemSprites, itemSelectSprites, mapData)
 
  private:
   mahjong::Layout Layout() const;
   void SetupMapData(const mahjong::Layout& layout);
   void CreateMap(const mahjong::Layout& layout);
   void RandomTile(const mahjong::Layout& layout);
-  std::vector<int> RandomTileType() const;
+  Deck RandomTileType() const { return {itemSprites.size(), random()}; }
 
   std::vector<Ref<MahjongItemController>> tiles;  ///< as in the layout
   Vec2 mapStartPos{0}, tileSize{0};
@@ -47,7 +47,7 @@ class MahjongItemManager : public BaseItemController {
   int curNum = 0;  ///< tiles cleared
 };
 
-class MahjongItemController : public BaseItemController {
+class MahjongItemController : public TappedItem {
  public:
   using MahjongItemState = MahjongItemManager::MahjongItemState;
   using Tiles = std::vector<Ref<MahjongItemController>>;
@@ -69,9 +69,8 @@ class MahjongItemController : public BaseItemController {
   void CheckUnlock();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
-  COMPONENT(MahjongItemController, BaseItemController, baseTileIcon, tileSelectIcon, tileCover)
+  COMPONENT(MahjongItemController, TappedItem, baseTileIcon, tileSelectIcon, tileCover)
 
  private:
   int layer = 0;

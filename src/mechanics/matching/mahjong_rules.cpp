@@ -10,20 +10,33 @@ bool Covers(const Place& upper, const Place& lower) {
   return upper.layer > lower.layer && apart.x < 1 && apart.y < 1;
 }
 
-std::optional<Pairs> TryDeal(const Layout& layout, Random& random) {
-  std::vector<int> coverLeft, free, held;
+/// The tiles that nothing covers, those of the top layer first.
+std::vector<int> GetFirstSelectableTile(const Layout& layout) {
+  std::vector<int> free;
   for (int tile = 0; tile < std::ssize(layout); ++tile) {
-    if (coverLeft.emplace_back(TilesAbove(layout, tile).size()) == 0) free.push_back(tile);
+    if (GetAboveTile(layout, tile).empty()) free.push_back(tile);
   }
   std::ranges::stable_partition(free, [&](int tile) { return layout[tile].layer == layout.back().layer; });
+  return free;
+}
+
+/// A tile can be dealt once all those above it have been.
+bool CheckAddableTile(const std::vector<int>& aboveTile, const std::vector<bool>& dealt) {
+  return std::ranges::all_of(aboveTile, [&](int tile) { return dealt[tile]; });
+}
+
+std::optional<Pairs> TryDeal(const Layout& layout, Random& random) {
+  std::vector<int> free = GetFirstSelectableTile(layout), held;
+  std::vector<bool> dealt(layout.size());
 
   // What a pair uncovers is held back until the free tiles run out, so a pair never lies on top of itself.
   const auto draw = [&] {
     const auto drawn = free.begin() + random.Int(0, free.size());
     const int tile = *drawn;
     free.erase(drawn);
-    for (int under : TilesUnder(layout, tile)) {
-      if (--coverLeft[under] == 0) held.push_back(under);
+    dealt[tile] = true;
+    for (int under : GetUnderTile(layout, tile)) {
+      if (CheckAddableTile(GetAboveTile(layout, under), dealt)) held.push_back(under);
     }
     return tile;
   };
@@ -37,7 +50,7 @@ std::optional<Pairs> TryDeal(const Layout& layout, Random& random) {
 
 }  // namespace
 
-std::vector<int> TilesAbove(const Layout& layout, int tile) {
+std::vector<int> GetAboveTile(const Layout& layout, int tile) {
   std::vector<int> above;
   for (int other = 0; other < std::ssize(layout); ++other) {
     if (Covers(layout[other], layout[tile])) above.push_back(other);
@@ -45,7 +58,7 @@ std::vector<int> TilesAbove(const Layout& layout, int tile) {
   return above;
 }
 
-std::vector<int> TilesUnder(const Layout& layout, int tile) {
+std::vector<int> GetUnderTile(const Layout& layout, int tile) {
   std::vector<int> under;
   for (int other = 0; other < std::ssize(layout); ++other) {
     if (Covers(layout[tile], layout[other])) under.push_back(other);

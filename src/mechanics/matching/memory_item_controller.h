@@ -1,13 +1,13 @@
 #pragma once
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 class MemoryItemManager;
 
 /// A card that a tap turns over. Solved once it has been turned right before or after its twin.
-class MemoryItemController : public BaseItemController {
+class MemoryItemController : public TappedItem {
  public:
   Required<MemoryItemManager> manager;
   Required<Object> backImage, faceImage;
@@ -20,10 +20,9 @@ class MemoryItemController : public BaseItemController {
   void TurnFace(bool isWait) { StartRoutine(WaitTurnFaceIE(isWait)); }
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void Start() override;
 
-  COMPONENT(MemoryItemController, BaseItemController, manager, backImage, faceImage, itemId)
+  COMPONENT(MemoryItemController, TappedItem, manager, backImage, faceImage, itemId)
 
  private:
   Routine WaitTurnFaceIE(bool isWait);

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 class MemoryLightItemManager;
 
-class MemoryLightItemController : public BaseItemController {
+class MemoryLightItemController : public TappedItem {
  public:
   static constexpr int kNoStep = -1;
 
@@ -23,17 +23,15 @@ class MemoryLightItemController : public BaseItemController {
   void TurnOff();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
-  COMPONENT(MemoryLightItemController, BaseItemController, rightState, wrongState, offState, manager,
-            showTime)
+  COMPONENT(MemoryLightItemController, TappedItem, rightState, wrongState, offState, manager, showTime)
 
  private:
   int stepId = kNoStep;
 };
 
 /// Shows a sequence of lights to repeat, stage after stage. A wrong tap starts again from the first stage.
-class MemoryLightItemManager : public BaseItemController {
+class MemoryLightItemManager : public TappedItem {
  public:
   std::vector<Ref<MemoryLightItemController>> items;
   std::vector<int> stepNums;   ///< the length of each stage's sequence
@@ -43,11 +41,10 @@ class MemoryLightItemManager : public BaseItemController {
   void OnItemClick(MemoryLightItemController& item, int stepId);
   bool showing() const { return isShowing; }
 
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(MemoryLightItemManager, BaseItemController, items, stepNums, showItemWaitTime, wrongSFX)
+  COMPONENT(MemoryLightItemManager, TappedItem, items, stepNums, showItemWaitTime, wrongSFX)
 
  private:
   Routine ShowNewStep();

@@ -13,7 +13,7 @@ void TileConnectItemManager::OnItemSelect(TileConnectItemController& item) {
   if (selected) selected->OnDeselect();
   if (selected == &item) {
     curSelectItem = nullptr;
-  } else if (selected && selected->itemType == item.itemType &&
+  } else if (selected && selected->ItemType() == item.ItemType() &&
              CheckCanConnect(selected->CurPos(), item.CurPos())) {
     isAnimRuning = true;
     DrawLine();

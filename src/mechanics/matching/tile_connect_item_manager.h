@@ -14,6 +14,7 @@ class TileConnectItemController : public BoardTile<TileConnectItemManager> {
   ConnectTileType itemType = ConnectTileType::Cat;
   std::vector<Ref<Object>> stateImage;  ///< the selection's highlight, the match's mark
 
+  ConnectTileType ItemType() const { return itemType; }
   void OnSelect() { stateImage[0]->Show(); }
   void OnDeselect() { stateImage[0]->Hide(); }
   void OnCollect() { stateImage[1]->Show(); }

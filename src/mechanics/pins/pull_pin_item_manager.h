@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 class PullPinItemManager;
 
 /// A pin that a tap pulls out; it is solved while it is out.
-class PullPinItemController : public BaseItemController {
+class PullPinItemController : public TappedItem {
  public:
   Vec2 startPos{0}, endPos{0};  ///< anchored positions: in and out
   /// Pulling this one starts the run.
@@ -18,12 +18,11 @@ class PullPinItemController : public BaseItemController {
 
   void ResetItem() { SetPulled(false); }
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void OnEndTouchItem() override {}
   void Validate(Checker& check) const override;
   void Start() override { ResetItem(); }
 
-  COMPONENT(PullPinItemController, BaseItemController, startPos, endPos, isStartCheck, itemManager)
+  COMPONENT(PullPinItemController, TappedItem, startPos, endPos, isStartCheck, itemManager)
 
  private:
   void SetPulled(bool pulled);

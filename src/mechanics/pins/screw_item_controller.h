@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/physics/collider.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
@@ -11,7 +11,7 @@ class ScrewItemManager;
 
 /// A screw that one tap turns out and selects, and another turns back in. It goes on holding its planks
 /// until it is moved to a free hole.
-class ScrewItemController : public BaseItemController {
+class ScrewItemController : public TappedItem {
  public:
   Required<ScrewItemManager> screwManager;
   Required<Object> inState;   ///< the screwed-in picture, which turns and slides
@@ -28,11 +28,10 @@ class ScrewItemController : public BaseItemController {
   bool IsBoundFor(Vec2 pos) const { return destination_ == pos; }
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void Start() override { ShowOut(false); }
 
-  COMPONENT(ScrewItemController, BaseItemController, screwManager, inState, outState, turnOffInStatePos,
-            moveTime, physicCollider)
+  COMPONENT(ScrewItemController, TappedItem, screwManager, inState, outState, turnOffInStatePos, moveTime,
+            physicCollider)
 
  private:
   void TurnOut();

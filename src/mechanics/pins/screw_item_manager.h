@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "mechanics/common/tapped_item.h"
 #include "mechanics/pins/screw_item_controller.h"
 
 namespace fb {
@@ -23,16 +24,15 @@ class ScrewItemManager : public Component {
 };
 
 /// A hole that a tap moves the selected screw to, if it is free.
-class ScrewHoleController : public BaseItemController {
+class ScrewHoleController : public TappedItem {
  public:
   Required<ScrewItemManager> screwManager;
   LayerMask checkLayerMask;  ///< whatever blocks a hole
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void Validate(Checker& check) const override { check.Set(checkLayerMask); }
 
-  COMPONENT(ScrewHoleController, BaseItemController, screwManager, checkLayerMask)
+  COMPONENT(ScrewHoleController, TappedItem, screwManager, checkLayerMask)
 };
 
 }  // namespace fb

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// A plank, or anything else that is solved by falling off the bottom of the screen. It is never touched.
-class WoodItemController : public BaseItemController {
+class WoodItemController : public TappedItem {
  public:
-  void OnDragItem(Vec2) override {}
   void Update() override;
 
-  COMPONENT(WoodItemController, BaseItemController)
+  COMPONENT(WoodItemController, TappedItem)
 };
 
 }  // namespace fb

@@ -5,8 +5,8 @@
 #include "engine/render/image.h"
 #include "engine/render/raw_image.h"
 #include "mechanics/common/held_sound.h"
+#include "mechanics/common/tapped_item.h"
 #include "mechanics/sort_merge/color_sort_item_manager.h"
-#include "runtime/base_item_controller.h"
 
 namespace fb {
 
@@ -28,7 +28,7 @@ class ColorTileController : public Component {
 
 /// A tube of the water sort. It is judged only after a pour that it took part in. The pour is laid out for
 /// siblings of 132 x 480 with their pivots at the top left; `checkedSFX` loops while one is being filled.
-class ColorSortItemController : public BaseItemController {
+class ColorSortItemController : public TappedItem {
  public:
   /// Some liquid of one colour: a whole tile, or what is left of one.
   struct Portion {
@@ -72,14 +72,13 @@ class ColorSortItemController : public BaseItemController {
   void UpdateColorTileRotate();
   Vec2 GetTargetEffectPos() const;
 
-  void OnDragItem(Vec2) override {}
   void OnEndTouchItem() override { manager->OnItemSelect(*this); }
 
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(ColorSortItemController, BaseItemController, ItemId, manager, tileColors, initColorType,
-            waveEffect, dropEffectPos, emptyDropEffectPos)
+  COMPONENT(ColorSortItemController, TappedItem, ItemId, manager, tileColors, initColorType, waveEffect,
+            dropEffectPos, emptyDropEffectPos)
 
  private:
   /// Shows the surface on top of the tiles, and gives the tween that takes it to so many tiles' height.

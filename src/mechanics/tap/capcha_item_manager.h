@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "mechanics/common/deck.h"
-#include "mechanics/tap/tapped_item.h"
+#include "mechanics/common/tapped_item.h"
 #include "runtime/effects/base_gameplay_effect_controller.h"
 #include "runtime/life_controller.h"
 

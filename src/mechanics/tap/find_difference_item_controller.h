@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanics/tap/tapped_item.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/text.h"
-#include "mechanics/tap/tapped_item.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 

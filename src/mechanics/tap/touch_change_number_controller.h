@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/image.h"
-#include "mechanics/tap/tapped_item.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/render/line_renderer.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// Runs along a path and draws its trail until a tap stops it. If it gets to the end, it starts over.
-class ClickStopItemController : public BaseItemController {
+class ClickStopItemController : public TappedItem {
  public:
   std::vector<Ref<Object>> pathPos;
   Required<LineRenderer> lineEffect;
@@ -21,13 +21,12 @@ class ClickStopItemController : public BaseItemController {
   void Restart();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void OnEndTouchItem() override;
 
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(ClickStopItemController, BaseItemController, pathPos, lineEffect, runTime, loseObject, loseSFX)
+  COMPONENT(ClickStopItemController, TappedItem, pathPos, lineEffect, runTime, loseObject, loseSFX)
 
  private:
   HeldTween moveTween;

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 #include "runtime/effects/base_gameplay_effect_controller.h"
 
 namespace fb {
 
 /// Has to be pressed in time, or else to be left alone for that time. A failed attempt is followed by
 /// another.
-class PressItemController : public BaseItemController {
+class PressItemController : public TappedItem {
  public:
   bool pressIsWin = false;
   float timeWait = 0;       ///< seconds that an attempt lasts; at 0 the first has no end
@@ -22,13 +22,12 @@ class PressItemController : public BaseItemController {
   void ResetItem();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
   void OnEndTouchItem() override { OnPress(); }
 
   void Start() override;
 
-  COMPONENT(PressItemController, BaseItemController, pressIsWin, timeWait, timeWaitReset, checkEffect,
-            wrongEffect, resetEffect)
+  COMPONENT(PressItemController, TappedItem, pressIsWin, timeWait, timeWaitReset, checkEffect, wrongEffect,
+            resetEffect)
 
  private:
   void BeginWait();

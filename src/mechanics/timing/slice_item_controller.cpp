@@ -32,7 +32,7 @@ void SliceItemController::Start() {
   const auto showTime = [this](int seconds) { timeText->text = "00." + std::to_string(seconds); };
   const auto runOut = [this] {
     StopClocks();
-    OnLose();
+    if (!isCheck) OnLose();  // the level may have gone on to another step
   };
   curNumText->text = "0";
   numNeedText->text = "Slides require: " + std::to_string(numNeed + 1);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/text.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// A knife travels over something Sliceable and chops at each tap. The level is lost if the time or the
 /// journey ends before there are enough cuts. The texts count pieces, which is one more than cuts.
-class SliceItemController : public BaseItemController {
+class SliceItemController : public TappedItem {
  public:
   Required<Text> curNumText, numNeedText, timeText;
   int numNeed = 0;                      ///< cuts
@@ -18,14 +18,13 @@ class SliceItemController : public BaseItemController {
   float itemSliceEndPosY = 0;           ///< local, at the bottom of a chop
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
   void Validate(Checker& check) const override { check.Positive(numNeed, time, moveTime); }
   void Start() override;
   void OnDisable() override { StopClocks(); }
 
-  COMPONENT(SliceItemController, BaseItemController, curNumText, numNeedText, timeText, numNeed, time,
-            moveTime, sliceItem, itemStartPos, itemEndPos, itemSliceEndPosY)
+  COMPONENT(SliceItemController, TappedItem, curNumText, numNeedText, timeText, numNeed, time, moveTime,
+            sliceItem, itemStartPos, itemEndPos, itemSliceEndPosY)
 
  private:
   void CutFrom(Vec2 top);

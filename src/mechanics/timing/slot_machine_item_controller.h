@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "mechanics/common/tapped_item.h"
 #include "mechanics/timing/slot_machine_effect_controller.h"
-#include "runtime/base_item_controller.h"
 
 namespace fb {
 
 /// Each tap spins the reels; solved when they all stop on one symbol. After some spins a growing chance
 /// starts them in step, which wins if their step counts differ by whole turns.
-class SlotMachineItemController : public BaseItemController {
+class SlotMachineItemController : public TappedItem {
  public:
   std::vector<Ref<SlotMachineEffectController>> slotMachineEffects;
   SoundId spinSFX{0}, stopSFX{0};
@@ -21,12 +21,11 @@ class SlotMachineItemController : public BaseItemController {
   bool spinning() const;
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(SlotMachineItemController, BaseItemController, slotMachineEffects, spinSFX, stopSFX,
+  COMPONENT(SlotMachineItemController, TappedItem, slotMachineEffects, spinSFX, stopSFX,
             startRandomWinNunSpin, startRandomChance, numAdd)
 
  private:

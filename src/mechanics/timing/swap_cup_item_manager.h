@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 class SwapCupItemManager;
 
 /// A cup of the shell game. A tap lifts it; the right one stays up and is solved.
-class SwapCupItemController : public BaseItemController {
+class SwapCupItemController : public TappedItem {
  public:
   Required<Object> cup;  ///< the picture that lifts off
   bool isRight = false;
@@ -21,9 +21,8 @@ class SwapCupItemController : public BaseItemController {
   Tween Move(Vec2 targetPos, float moveTime);
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
-  COMPONENT(SwapCupItemController, BaseItemController, cup, isRight, manager)
+  COMPONENT(SwapCupItemController, TappedItem, cup, isRight, manager)
 
  private:
   HeldTween liftTween;

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "mechanics/common/move_way.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// Markers slide to and fro in turn, and each tap freezes one. A pointer then goes to where they stand, and
 /// the level is lost unless all are within their ranges. Places are anchored positions.
-class TapInItemController : public BaseItemController {
+class TapInItemController : public TappedItem {
  public:
   struct TapItemData {
     Required<Object> target;
@@ -29,12 +29,11 @@ class TapInItemController : public BaseItemController {
   Required<Object> moveItem;  ///< the pointer
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
   void Validate(Checker& check) const override { check.NotEmpty(itemDatas); }
   void Start() override;
 
-  COMPONENT(TapInItemController, BaseItemController, itemDatas, moveItem)
+  COMPONENT(TapInItemController, TappedItem, itemDatas, moveItem)
 
  private:
   void SlideMarker();

@@ -4,12 +4,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton_graphic.h"
-#include "runtime/base_item_controller.h"
+#include "mechanics/common/tapped_item.h"
 
 namespace fb {
 
 /// Each tap plays one of its clips by chance; solved once the first of them has played.
-class TouchPlayAnimationController : public BaseItemController {
+class TouchPlayAnimationController : public TappedItem {
  public:
   std::vector<ClipName> animClips;
   Required<SkeletonGraphic> anim;
@@ -17,12 +17,11 @@ class TouchPlayAnimationController : public BaseItemController {
   void OnCompleteAnim();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2) override {}
 
   void Validate(Checker& check) const override;
   void Start() override { collider = Get<Collider>(); }
 
-  COMPONENT(TouchPlayAnimationController, BaseItemController, animClips, anim)
+  COMPONENT(TouchPlayAnimationController, TappedItem, animClips, anim)
 
  private:
   int curClip = 0;

@@ -159,6 +159,7 @@ class AdManager : public Component {
   void RequestNetworkAppOpen();
   void OnAppOpenLoaded(std::shared_ptr<FullScreenAd> ad, const AdError& error);
   void FinishAppOpen();
+  Routine CompleteMethodAOA() { return CompleteNextFrame(&AdManager::OnAOAClosed); }
   void OnAppStateChanged(bool foreground);
   void LoadInterstitialAd();
   void OnInterstitialAdLoaded(std::shared_ptr<FullScreenAd> ad, const AdError& error);

@@ -8,9 +8,9 @@
 namespace fb {
 
 void AdManager::ShowAppOpen(const std::string& /*pos*/, Callback callback) {
-  // Leaves the slot alone: it may still hold the callback that the loading screen is waiting for.
   if (!appOpenAd || !appOpenAd->CanShow()) return Call(callback);
-  OnAOAClosed = std::move(callback);
+  // The slot may still hold the callback that the loading screen is waiting for.
+  if (callback) OnAOAClosed = std::move(callback);
   isShowingAd = true;
   log::Debug("Showing app open ad.");
   appOpenAd->Show();
@@ -60,7 +60,7 @@ void AdManager::OnAppOpenLoaded(std::shared_ptr<FullScreenAd> ad, const AdError&
 void AdManager::FinishAppOpen() {
   isShowingAd = false;
   RequestNetworkAppOpen();
-  StartRoutine(CompleteNextFrame(&AdManager::OnAOAClosed));
+  StartRoutine(CompleteMethodAOA());
 }
 
 void AdManager::OnAppStateChanged(bool foreground) {
