@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/components.h"
+#include "engine/log.h"
 #include "engine/templates/template_builder.h"
 #include "platform/desktop/desktop_platform.h"
+#include "runtime/game_manager.h"
 
 namespace fb {
 namespace {
@@ -35,6 +37,20 @@ Game::Game(Assets& assets, std::unique_ptr<Platform> platform, Vec2i screenPixel
   // Each manager is a root object of its own.
   for (Object* child : std::vector(main->children())) child->SetParent(scene_.root(), false);
   main->Destroy();
+}
+
+bool Game::Guard(const Callback& frames) {
+  try {
+    frames();
+    return true;
+  } catch (const std::exception& error) {
+    GameManager* game = GameManager::Ins;
+    if (!game || !game->level()) throw;
+    log::Error("The {} level at index {} had to be left: {}", EnumName(game->CurGameType()),
+               game->CurLevelIndex(), error.what());
+    game->QuitGame();
+    return false;
+  }
 }
 
 }  // namespace fb

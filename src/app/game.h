@@ -21,6 +21,10 @@ class Game {
 
   Scene& scene() { return scene_; }
 
+  /// Runs frames of the scene. If they throw while there is a level, that is logged, the level is left for
+  /// the level select, and the result is false: the game can go on. Without a level the exception passes.
+  bool Guard(const Callback& frames);
+
  private:
   std::unique_ptr<Platform> platform_;
   Scene scene_;

@@ -23,7 +23,7 @@ void Play(DesktopOptions options, std::optional<Vec2i> size) {
     if (audio) audio->Suspend(!foreground);
     platform().onForegroundChange.Raise(foreground);
   });
-  window.Run(game.scene());
+  while (!game.Guard([&] { window.Run(game.scene()); })) continue;
 }
 
 }  // namespace

@@ -17,19 +17,6 @@ constexpr int kLongestRound = 2400;
 /// No level switches input off for this long while it is still being played.
 constexpr int kLongestDeadTime = 10 * Time::kFrameRate;
 
-/// Mostly on items, often on other colliders, sometimes anywhere.
-Vec2 PointInLevel(const Player& player, Random& random) {
-  std::vector<Collider*> colliders = player.All<Collider>();
-  if (random.Chance(0.6f)) {
-    std::erase_if(colliders,
-                  [](Collider* c) { return !InputController::Ins->itemMask.Has(c->object().layer); });
-  }
-  if (colliders.empty() || random.Chance(0.1f)) return random.PointIn(kPlayArea);
-  const Rect bounds = random.Pick(colliders)->bounds();
-  return glm::clamp(random.Chance(0.5f) ? bounds.center() : random.PointIn(bounds), kPlayArea.min(),
-                    kPlayArea.max());
-}
-
 void CheckFinite(const Player& player) {
   for (const Object* object : player.level().Subtree()) {
     if (!std::isfinite(object->position().x + object->position().y + object->angle())) {
@@ -74,6 +61,18 @@ int MonkeyRound(const Job& job, const Level& level, Random& random, int frames) 
 }
 
 }  // namespace
+
+Vec2 PointInLevel(const Player& player, Random& random) {
+  std::vector<Collider*> colliders = player.All<Collider>();
+  if (random.Chance(0.6f)) {
+    std::erase_if(colliders,
+                  [](Collider* c) { return !InputController::Ins->itemMask.Has(c->object().layer); });
+  }
+  if (colliders.empty() || random.Chance(0.1f)) return random.PointIn(kPlayArea);
+  const Rect bounds = random.Pick(colliders)->bounds();
+  return glm::clamp(random.Chance(0.5f) ? bounds.center() : random.PointIn(bounds), kPlayArea.min(),
+                    kPlayArea.max());
+}
 
 void RandomFingers::Step() {
   for (int id = 0; id < std::ssize(fingers_); ++id) Step(id, fingers_[id]);

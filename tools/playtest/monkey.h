@@ -4,9 +4,13 @@
 #include <functional>
 
 #include "engine/render/draw_list.h"
+#include "playtest/player.h"
 #include "playtest/stage.h"
 
 namespace fb::playtest {
+
+/// A world point in the running level: mostly on items, often on other colliders, sometimes anywhere.
+Vec2 PointInLevel(const Player& player, Random& random);
 
 /// Three fingers that press, wander, jump, lift and get cancelled at random.
 class RandomFingers {

@@ -22,7 +22,7 @@ Stage::Stage(Assets& assets, const StageOptions& options)
 void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Call(beforeFrame);
-    scene().Step();
+    game_->Guard([this] { scene().Step(); });
     if (failOnError && log_.Count(log::Level::Error) > 0) {
       throw Stuck(fmt::format("{}", fmt::join(log_.Lines(log::Level::Error), "\n")));
     }

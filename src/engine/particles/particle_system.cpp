@@ -17,6 +17,8 @@ void ParticleSystem::Stop(bool clearParticles) {
 
 void ParticleSystem::Validate(Checker& check) const {
   check.NotEmpty(sprites);
+  check.That(maxParticles <= 2000, maxParticles, "must be at most 2000");
+  check.That(drag >= 0, drag, "must not be negative");
   check.That(lifetime.x > 0 && lifetime.y > 0, lifetime, "must be above 0");
   check.That(burst > 0 || rate > 0, "needs a burst or a rate");
 }

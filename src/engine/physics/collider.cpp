@@ -12,6 +12,11 @@ ConvexShape ConvexShape::FromCorners(std::span<const Vec2> corners, const Matrix
   return shape;
 }
 
+void Collider::Validate(Checker& check) const {
+  check.That(friction >= 0, friction, "must not be negative");
+  check.That(bounciness >= 0 && bounciness <= 2, bounciness, "must be from 0 to 2");
+}
+
 void Collider::Awake() { physics().Add(*this); }
 
 bool Collider::present() const {
@@ -41,6 +46,7 @@ void BoxCollider::SetSize(Vec2 newSize) {
 }
 
 void BoxCollider::Validate(Checker& check) const {
+  Collider::Validate(check);
   check.That(EffectiveSize().x > 0 && EffectiveSize().y > 0, size, "must be above 0, here or on the object");
 }
 
@@ -55,6 +61,7 @@ void CircleCollider::SetRadius(float newRadius) {
 }
 
 void CircleCollider::Validate(Checker& check) const {
+  Collider::Validate(check);
   check.That(EffectiveRadius() > 0, radius, "must be above 0, or the object needs a size");
 }
 
@@ -71,6 +78,11 @@ float CircleCollider::EffectiveRadius() const {
 void PolygonCollider::SetOutline(Polygon outline) {
   points = std::move(outline);
   InvalidateShapes();
+}
+
+void PolygonCollider::Validate(Checker& check) const {
+  Collider::Validate(check);
+  check.AtLeast(points, 3);
 }
 
 void PolygonCollider::BuildShapes(std::vector<ConvexShape>& shapes) const {

@@ -33,6 +33,7 @@ class Collider : public Component {
   /// Two solids meet only if each has the other's layer here.
   LayerMask collidesWith = LayerMask::All();
 
+  void Validate(Checker& check) const override;
   void Awake() override;
 
   /// Active, and not part of a body that is out of the simulation.
@@ -92,7 +93,7 @@ class PolygonCollider : public Collider {
  public:
   const Polygon& outline() const { return points; }
   void SetOutline(Polygon outline);
-  void Validate(Checker& check) const override { check.AtLeast(points, 3); }
+  void Validate(Checker& check) const override;
 
   COMPONENT(PolygonCollider, Collider, points)
 

@@ -37,7 +37,7 @@ Rect OnWholePixels(const Rect& rect) {
 /// The directions along a quarter turn, both ends included, close enough for an arc of that radius.
 const std::vector<Vec2>& QuarterTurn(float radiusInPixels) {
   static std::array<std::vector<Vec2>, 33> bySegments;
-  const int segments = std::clamp<float>(std::ceil(1.3f * std::sqrt(std::max(radiusInPixels, 0.f))), 1, 32);
+  const int segments = radiusInPixels > 0 ? std::min(std::ceil(1.3f * std::sqrt(radiusInPixels)), 32.f) : 1;
   std::vector<Vec2>& arc = bySegments[segments];
   for (int i = arc.size(); i <= segments; ++i) arc.push_back(Direction(90.f * i / segments));
   return arc;

@@ -2,9 +2,37 @@
 
 #include <stdexcept>
 
+#include "engine/log.h"
 #include "engine/scene/component.h"
 
 namespace fb {
+namespace {
+
+/// Hooks that show and hide each other in a circle would otherwise overflow the stack.
+class SwitchDepth {
+ public:
+  explicit SwitchDepth(const Object& object) {
+    if (depth_ >= kMaxDepth)
+      throw std::logic_error("\"" + object.name + "\" is shown and hidden without end");
+    ++depth_;
+  }
+  ~SwitchDepth() { --depth_; }
+
+ private:
+  static constexpr int kMaxDepth = 64;
+  static inline int depth_ = 0;
+};
+
+/// A destruction must get to its end, whatever one of the hooks does.
+void LogFailure(const Callback& hook) {
+  try {
+    hook();
+  } catch (const std::exception& error) {
+    log::Error("While an object was destroyed: {}", error.what());
+  }
+}
+
+}  // namespace
 
 Object::Object(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(scene) {}
 
@@ -14,6 +42,7 @@ Object::~Object() {
 
 void Object::SetShown(bool shown) {
   if (shown_ == shown) return;
+  const SwitchDepth depth(*this);
   shown_ = shown;
   RefreshActive();
 }
@@ -21,11 +50,15 @@ void Object::SetShown(bool shown) {
 void Object::Destroy() {
   if (destroyed_) return;
   const std::vector<Object*> doomed = Subtree();
+  // A descendant whose own destruction has led to this one tells its components itself.
+  std::vector<Component*> components = ComponentsOfSubtree();
+  std::erase_if(components, [](const Component* component) { return component->object_->destroyed_; });
   for (Object* object : doomed) object->destroyed_ = true;
-  RefreshActive();
-  const std::vector<Component*> components = ComponentsOfSubtree();
+  std::vector<Component*> switchedOff;
+  MarkActive(switchedOff);
+  for (Component* component : switchedOff) LogFailure([component] { component->RefreshActive(); });
   for (Component* component : components) {
-    if (component->awake_) component->OnDestroy();
+    if (component->awake_) LogFailure([component] { component->OnDestroy(); });
   }
   for (Component* component : components) component->Expire();
   for (Object* object : doomed) object->Expire();

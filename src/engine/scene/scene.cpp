@@ -91,7 +91,9 @@ void Scene::RunPendingStarts() {
     std::vector<Component*> waiting;
     CollectUnstarted(*root_, waiting);
     for (Component* component : waiting) {
-      if (component->active() && !std::exchange(component->started_, true)) component->Start();
+      if (!component->active() || std::exchange(component->started_, true)) continue;
+      startsPending_ = true;  // for those behind it, should it throw
+      component->Start();
     }
   }
 }

@@ -75,7 +75,12 @@ void Scheduler::Step() {
 
 void Scheduler::Resume(RoutineState& state) {
   state.waitStart = time_;
-  state.waiter.resume();
+  try {
+    state.waiter.resume();
+  } catch (...) {
+    state.owner = nullptr;  // a coroutine that has thrown must not be resumed
+    throw;
+  }
   if (state.routine.handle_.done()) state.owner = nullptr;
 }
 

@@ -71,7 +71,12 @@ Object* TemplateBuilder::Instantiate(Assets& assets, const std::string& path, Ob
     return nullptr;
   }
   const Ref<Object> object = TemplateBuilder(assets, faults).Build(*file, parent);
-  if (object) object->Wake();
+  try {
+    if (object) object->Wake();
+  } catch (const std::exception& error) {
+    faults.push_back(*file + ":1: " + error.what());
+    if (object) object->Destroy();
+  }
   return object;
 }
 
@@ -137,7 +142,12 @@ void TemplateBuilder::ReadComponents() {
     reader.RunLater();
     const FieldList fields = component->fields();
     Checker check(fields, *node, faults_);
-    component->Validate(check);
+    try {
+      component->Validate(check);
+    } catch (const std::logic_error& error) {
+      // It has looked through a value that is itself at fault.
+      faults_.push_back(node->Describe(error.what()));
+    }
   }
 }
 

@@ -7,6 +7,12 @@
 #include "engine/scene/time.h"
 
 namespace fb {
+namespace {
+
+/// Anything shorter has no length; its loops could not be counted for long.
+constexpr float kShortestTween = 1e-3f;
+
+}  // namespace
 
 double TweenState::TotalTime() const {
   constexpr double kEndless = 1e12;
@@ -24,8 +30,9 @@ void TweenState::Advance(double time) {
   const bool over = time + Time::kTolerance >= TotalTime();
   const double played = std::max(0.0, time - delay);
   const int wantedLoop = over ? loops - 1 : duration > 0 ? static_cast<int>(played / duration) : loop;
+  if (steps.empty()) loop = wantedLoop;  // only a sequence has anything to do in the loops between
   while (loop < wantedLoop && !dead()) {
-    if (!steps.empty()) ShowLoop(duration);
+    ShowLoop(duration);
     ++loop;
     if (!dead() && (loopType != LoopType::Yoyo || loop % 2 == 0)) Rewind();
   }
@@ -86,7 +93,7 @@ std::shared_ptr<TweenState> TweenRunner::Add(const Trackable* owner, const Track
   const auto& tween = tweens_.emplace_back(std::make_shared<TweenState>());
   tween->owner = owner;
   tween->target = target;
-  tween->duration = std::max(0.f, duration);
+  tween->duration = duration >= kShortestTween ? duration : 0;
   return tween;
 }
 

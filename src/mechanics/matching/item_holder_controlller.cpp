@@ -50,7 +50,6 @@ void ItemHolderControlller::Validate(Checker& check) const {
 }
 
 void ItemHolderControlller::Start() {
-  curNumNeed = numNeed;
   for (int kind = 0; kind < std::ssize(numNeed); ++kind) ShowCount(kind);
 }
 

@@ -45,6 +45,7 @@ class ItemHolderControlller : public Component {
   bool busy() const { return isCollecting || moveTween.alive(); }
 
   void Validate(Checker& check) const override;
+  void Awake() override { curNumNeed = numNeed; }
   void Start() override;
 
   COMPONENT(ItemHolderControlller, Component, holdPos, collectToTarget, collectText, numNeed, collectSFX)

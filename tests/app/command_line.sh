@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Gives the two programs bad input, and expects a clear message and an orderly failure.
+# Usage: command_line.sh FIDDLEBOX PLAYTEST ASSETS
+set -euo pipefail
+
+game=$1 playtest=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$work
+
+# refuses PATTERN COMMAND...
+refuses() {
+  local status=0
+  timeout 120 "${@:2}" >"$work/output" 2>&1 || status=$?
+  # From 124 on it has hung or crashed.
+  ((status > 0 && status < 124)) && grep -qE "$1" "$work/output" && return
+  echo "FAILED: ${*:2} ended with status $status; expected \"$1\" in:"
+  cat "$work/output"
+  exit 1
+}
+
+refuses '^Usage' "$game" --volume 11
+for size in 720 0x0 720x1280x3 -720x1280 99999x99999; do refuses 'expected WxH' "$game" "--size=$size"; done
+refuses 'no display' "$game" --data-dir "$work/data"
+[[ $(wc -l <"$work/output") == 1 ]] || { echo "FAILED: more than one line:" && cat "$work/output" && exit 1; }
+
+refuses '^Usage' "$playtest"
+refuses '^Usage' "$playtest" solve --seeds 0
+refuses 'has no level "nowhere"' "$playtest" solve nowhere
+
+cp -r "$3" "$work/assets"
+echo 'Imago: {}' >>"$work"/assets/Levels/*-picnic/scene.yaml
+for verb in lint solve; do
+  refuses 'picnic/scene.yaml:[0-9]+: Imago: unknown component' "$playtest" $verb --assets "$work/assets" picnic
+done
+printf 'levels:\n  - {LevelId: one}\n' >"$work/assets/catalogue.yaml"
+refuses '^catalogue.yaml:2: LevelId' "$playtest" lint --assets "$work/assets"
+echo "every bad input was refused"

@@ -1,0 +1,45 @@
+#include "playtest/photographer.h"
+#include "support/bare_scene.h"
+
+namespace fb {
+namespace {
+
+class DrawingTest : public BareSceneTest {
+ protected:
+  void Shoot(const std::string& children) {
+    Load("children:\n  - {size: 2000, Shape: {color: \"#0000FF\"}}" + children);
+    Step();
+    picture_ = photographer_.Shoot(scene);
+  }
+  /// How red the pixel at a canvas point is, from 0 to 1.
+  float Red(int x, int y) const { return picture_.rgba.at(4 * ((640 - y) * 720 + 360 + x)) / 255.f; }
+
+ private:
+  playtest::Photographer photographer_;
+  Bitmap picture_;
+};
+
+TEST_F(DrawingTest, LaterObjectsCoverEarlierOnesAndGroupsFade) {
+  Shoot(R"(
+  - {at: [0, 200], size: 200, Shape: {color: white}, children: [{size: 50, Shape: {color: "#000000"}}]}
+  - {at: [0, -200], CanvasGroup: {alpha: 0.5}, children: [{size: 100, Shape: {color: white}}]}
+  - {at: [200, 0], size: 100, Shape: {color: white, fillAmount: 0.5, fillOrigin: Top}}
+  - {size: 100, hidden: true, Shape: {color: white}})");
+  EXPECT_EQ(Vec2(Red(0, 200), Red(80, 200)), Vec2(0, 1));
+  EXPECT_NEAR(Red(0, -200), 0.5f, 0.01f);
+  EXPECT_EQ(Vec2(Red(200, -25), Red(200, 25)), Vec2(0, 1));
+  EXPECT_EQ(Red(0, 0), 0);
+}
+
+TEST_F(DrawingTest, MasksKeepTheInsideOrTheOutside) {
+  Shoot(R"(
+  - {at: [0, 400], size: 100, Shape: {ellipse: true}, Mask: {}, children: [{size: 200, Shape: {}}]}
+  - {size: 100, Shape: {ellipse: true}, Mask: {outside: true}, children: [{size: 200, Shape: {}}]}
+  - {at: [0, -400], size: 100, RectMask: {}, children: [{size: 200, Shape: {}}]})");
+  EXPECT_EQ(Vec2(Red(0, 400), Red(45, 445)), Vec2(1, 0));
+  EXPECT_EQ(Vec2(Red(0, 0), Red(45, 45)), Vec2(0, 1));
+  EXPECT_EQ(Vec2(Red(45, -355), Red(55, -400)), Vec2(1, 0));
+}
+
+}  // namespace
+}  // namespace fb

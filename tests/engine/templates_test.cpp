@@ -1,0 +1,77 @@
+#include "engine/render/text.h"
+#include "engine/widgets/slider.h"
+#include "support/bare_scene.h"
+
+namespace fb {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(TemplateFaultsTest, EachNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{Imago: {}}", "unknown component"},
+      {"{nmae: a}", "nmae: unknown key"},
+      {"{Text: {txet: a}}", "txet: unknown key"},
+      {"{angle: steep}", "is not a number"},
+      {"{angle: nan}", "out of range"},
+      {"{at: [1, 2, 3]}", "expected a list of 2"},
+      {"{name: a, name: b}", "given twice"},
+      {"{at: [1, 2}", ""},
+      {"{layer: Attic}", "none of the layers"},
+      {"{Text: {color: mauve}}", "is not a colour"},
+      {"{Text: {align: Askew}}", "none of Center, Left, Right"},
+      {"{Image: {sprite: no-such-thing}}", "there is no picture"},
+      {"{PlaySoundEffectController: {sfxId: yodel}}", "there is no sound"},
+      {"{LevelController: {levelSteps: [{animationClip: jig}]}}", "has a clip \"jig\""},
+      {"{Slider: {}}", "handle must be set"},
+      {"{Slider: {handle: nobody}}", "nothing is named"},
+      {"{Slider: {handle: twin}}", "ambiguous"},
+      {"{Slider: {handle: ., fill: .}}", "has no Image"},
+      {"{Rigidbody: {mass: 0}}", "mass: must be above 0"},
+      {"{use: nowhere}", "there is no file"},
+      {"{use: widgets/prompt, with: {flavour: 1}}", "no such parameter"},
+      {"{use: test}", "uses itself"},
+      {"{repeat: {count: [100, 100]}}", "too many objects"},
+  };
+  for (const auto& [object, problem] : cases) {
+    EXPECT_THAT(FaultsIn(fmt::format("children:\n  - {{name: twin}}\n  - {{name: twin}}\n  - {}", object)),
+                AllOf(StartsWith("test.yaml:4: "), HasSubstr(problem)));
+  }
+}
+
+TEST(TemplateFaultsTest, AllAreReportedAndASharedOneOnlyOnce) {
+  EXPECT_EQ(FaultsIn("templates:\n  bad: {angel: 1}\nchildren:\n  - use: bad\n  - use: bad\n  - {sise: 1}"),
+            "test.yaml:2: angel: unknown key\ntest.yaml:6: sise: unknown key");
+}
+
+class TemplatesTest : public BareSceneTest {};
+
+TEST_F(TemplatesTest, AFaultyTemplateLeavesNothingBehind) {
+  EXPECT_THROW(Load("children: [{name: fine}, {Slider: {}}]"), Fault);
+  // Sound on paper, but it shows and hides itself as it wakes.
+  EXPECT_THROW(Load("TurnOnOffEffectController: {autoPlayOnStart: true, turnOffTargets: [.]}"), Fault);
+  EXPECT_TRUE(scene.root().children().empty());
+}
+
+TEST_F(TemplatesTest, UseFillsInParametersOverridesFieldsAndFindsTheNearestName) {
+  Load(R"(
+    templates:
+      tag:
+        params: {who: ~, size: 30}
+        Text: {text: "Hello $who", size: $size, outline: 2}
+        Slider: {handle: knob}
+        children: [{name: knob}]
+    children:
+      - {use: tag, name: first, with: {who: Ann}}
+      - {use: tag, name: second, with: {who: Bo, size: 50}, Text: {outline: 4}, children: [{name: extra}]})");
+  const Text& second = Find<Text>("second");
+  EXPECT_EQ(fmt::format("{} {} {}", second.text, second.size, second.outline), "Hello Bo 50 4");
+  EXPECT_EQ(Find<Text>("first").size, 30);
+  ASSERT_EQ(Find("second").children().size(), 2);
+  EXPECT_EQ(Find<Slider>("second").handle, Find("second").children()[0]);
+}
+
+}  // namespace
+}  // namespace fb

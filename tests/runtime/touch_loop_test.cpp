@@ -1,0 +1,91 @@
+#include "engine/scene/input.h"
+#include "runtime/input_controller.h"
+#include "runtime/runtime_fixture.h"
+
+namespace fb {
+namespace {
+
+/// Writes down its calls: "a<" for a start, "a-" for a run of drags and "a>" for an end.
+class Witness : public BaseItemController {
+ public:
+  std::string* calls = nullptr;
+
+  void OnStartTouchItem(Vec2) override { *calls += object().name + "<"; }
+  void OnDragItem(Vec2) override {
+    if (!calls->ends_with(object().name + "-")) *calls += object().name + "-";
+  }
+  void OnEndTouchItem() override { *calls += object().name + ">"; }
+
+  COMPONENT(Witness, BaseItemController)
+};
+
+class TouchLoopTest : public RuntimeTest {
+ protected:
+  TouchLoopTest() {
+    Play(R"(
+      LevelController: {levelSteps: [{}]}
+      children:
+        - {name: b, at: [100, 0], size: 300, layer: Item, BoxCollider: {}}
+        - {name: a, at: [-100, 0], size: 300, layer: Item, BoxCollider: {}}
+        - {name: c, children: [{at: [0, -400], size: 100, layer: Item, BoxCollider: {}}]}
+        - {size: 2000, layer: Slot, BoxCollider: {}}
+        - {at: [-200, 100], size: 80, Button: {}})");
+    for (const char* name : {"a", "b", "c"}) player->Find(name).Add<Witness>().calls = &calls_;
+    player->Step();
+  }
+  std::string Calls() { return std::exchange(calls_, {}); }
+
+  const Vec2 onA = Canvas(-200, 0), onB = Canvas(200, 0), onButtonOverA = Canvas(-200, 100);
+
+ private:
+  std::string calls_;
+};
+
+TEST_F(TouchLoopTest, TheLaterSiblingWinsAndAChildsColliderCountsForItsParent) {
+  player->Hold({0, 0}, 0.1f);
+  player->Find("b").SetAsLastSibling();
+  player->Hold({0, 0}, 0.1f);
+  player->Hold(Canvas(0, -400), 0.1f);
+  player->Hold(Canvas(0, 300), 0.1f);
+  EXPECT_EQ(Calls(), "a<a-a>b<b-b>c<c-c>");
+}
+
+TEST_F(TouchLoopTest, EachFingerKeepsItsOwnItem) {
+  player->Press(onA, 0);
+  player->Press(onB, 3);
+  player->Release(0);
+  player->Move(onA, 3);
+  player->Release(3);
+  EXPECT_EQ(Calls(), "a<a-b<a>b-b>");
+}
+
+TEST_F(TouchLoopTest, AButtonStopsDragsButNeitherTheStartNorTheEnd) {
+  player->Hold(onButtonOverA, 0.1f);
+  EXPECT_EQ(Calls(), "a<a>");
+}
+
+TEST_F(TouchLoopTest, NothingStartsWhileTimeStandsStill) {
+  stage().scene().time().scale = 0;
+  player->Press(onA);
+  stage().scene().time().scale = 1;
+  player->Step();
+  player->Release();
+  EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(TouchLoopTest, ACancelledTouchADestroyedItemAndAWinGetNoEnd) {
+  player->Press(onA, 1);
+  stage().scene().input().Cancel(1);
+  player->Step(2);
+  player->Press(Canvas(0, -400));
+  player->Find("c").Destroy();
+  player->Release();
+  player->Press(onB);
+  game().CheckWin();
+  player->Release();
+  player->Tap(onB);
+  EXPECT_EQ(Calls(), "a<c<b<");
+}
+
+}  // namespace
+}  // namespace fb
