@@ -334,8 +334,10 @@ bool Painter::PrepareOutline(std::span<const Vec2> outline) {
 
 int Painter::AddRing(float outwards, Color color) {
   const int first = list_.commands.back().vertexCount;
-  const DrawList::Rgba packed = Packed(color);
-  for (size_t i = 0; i < points_.size(); ++i) AddVertex(points_[i] + mitres_[i] * outwards, packed);
+  list_.commands.back().vertexCount += points_.size();
+  list_.vertices.resize(list_.vertices.size() + points_.size(), {{0, 0}, Packed(color), {0, 0}});
+  const std::span ring = std::span(list_.vertices).last(points_.size());
+  for (size_t i = 0; i < ring.size(); ++i) ring[i].position = points_[i] + mitres_[i] * outwards;
   return first;
 }
 

@@ -1,0 +1,56 @@
+#include "mechanics/shooting/shooter_item_controller.h"
+
+#include "engine/physics/physics.h"
+#include "mechanics/common/pool.h"
+
+namespace fb {
+
+Object& ShooterItemController::GetBullet() { return TakeFromPool(bullets, *bullets.front(), *bulletParent); }
+
+void ShooterItemController::OnStartTouchItem(Vec2 pos) {
+  BaseItemController::OnStartTouchItem(pos);
+  moveObject->SetPosition(pos);
+  SetShown(turnOnObject, true);
+  ScaleTo(endScale);
+}
+
+void ShooterItemController::OnEndTouchItem() {
+  SetShown(turnOnObject, false);
+  BaseItemController::OnEndTouchItem();
+  Shoot();
+  ScaleTo(startScale);
+}
+
+void ShooterItemController::Start() {
+  scaleTarget->SetScale(startScale);
+  SetShown(turnOnObject, false);
+}
+
+void ShooterItemController::Shoot() {
+  Object& mark = GetBullet();
+  mark.SetScale(1);
+  mark.SetPosition(checkPos->position());
+  mark.Show();
+  PlaySound(checkedSFX);
+  const Ref<WinPosCheck> target = physics().AtPoint(checkPos->position(), checkMask).OnFirst<WinPosCheck>();
+  tween().Scale(mark, 0.f, bulletMoveTime).Linear().OnComplete([this, &mark, target] {
+    mark.Hide();
+    Land(target);
+  });
+}
+
+void ShooterItemController::Land(WinPosCheck* target) {
+  // An earlier shot may have taken the target while this one was on its way.
+  if (!target || !target->checkCollider->present()) return;
+  target->AddStep();
+  if (++curNum < numNeed) return;
+  isCheck = true;
+  CheckWin();
+}
+
+void ShooterWinPos::AddStep() {
+  checkEffect->Play();
+  PlaySound(winEffect);
+}
+
+}  // namespace fb

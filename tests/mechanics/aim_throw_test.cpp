@@ -1,0 +1,77 @@
+#include "mechanics/aim_throw/block_ball_item_controller.h"
+#include "mechanics/aim_throw/target_move_item_controller.h"
+#include "mechanics/aim_throw/throw_item_controller.h"
+#include "mechanics/aim_throw/throw_knife_item_controller.h"
+#include "runtime/input_controller.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+class AimThrowTest : public GameTest {};
+
+TEST_F(AimThrowTest, ALostBallBringsTheBricksBackEvenAfterALevelShot) {
+  Player& player = PlayLevel("gumball-bounce");
+  const auto& game = player.First<BlockBallItemController>();
+  const Vec2 seat = player.At("ball");
+  player.All<ShootingWinPos>().front()->numNeed = 1000;  // or the shot would clear the board
+  player.Drag(seat, seat - Vec2(1, 0));
+  player.Find<Collider>("paddle").SetEnabled(false);
+  player.WaitUntil([&] { return player.All<ShootingWinPos>().size() < 9; }, "a brick going down");
+  player.WaitUntil([&] { return !game.flying(); }, "the loss of the ball", 30);
+  EXPECT_EQ(player.All<ShootingWinPos>().size(), 9u);
+  EXPECT_THAT(player.At("ball"), IsAt(seat));
+}
+
+TEST_F(AimThrowTest, ThePuckNeverLeavesTheRink) {
+  Player& player = PlayLevel("penguin-curling");
+  player.Find("hole").Hide();
+  const auto& puck = player.First<TargetMoveItemController>();
+  for (int shot = 0; shot < 40; ++shot) {  // more would run into an ad break
+    player.Drag(Vec2(0), Direction(shot * 47.f));
+    player.WaitUntil([&] { return !puck.sliding(); }, "the puck to stop");
+    ASSERT_TRUE(playtest::kPlayArea.Contains(puck.object().position())) << shot;
+  }
+}
+
+TEST_F(AimThrowTest, AFailedKnifeEndsTheThrowingAndOneWaitsAfterTheRestart) {
+  Player& player = PlayLevel("candle-toss");
+  player.Find("berry").Hide();
+  StopEffect(&player.Find<BaseGameplayEffectController>("cake"));
+  player.Press(player.At("hand"));
+  player.WaitUntil([] { return !InputController::Ins->IsPlaying(); }, "the second candle to meet the first");
+  player.Release();
+  player.Wait(3);
+  EXPECT_TRUE(InputController::Ins->IsPlaying());
+  EXPECT_EQ(player.Find<Text>("count").text, "0/6");
+  ASSERT_EQ(player.All<KnifeController>().size(), 1u);
+  const Object& waiting = player.First<KnifeController>().object();
+  EXPECT_THAT(waiting.position(), IsAt(player.At("hand")));
+  EXPECT_EQ(waiting.parent(), &player.Find("candles"));
+}
+
+TEST_F(AimThrowTest, KnivesThatMissReturnToThePool) {
+  Player& player = PlayLevel("apple-darts");
+  player.Find("bee").Hide();
+  player.Hold(player.At("hand"), 15);
+  EXPECT_LE(player.level().GetAll<KnifeController>().size(), 6u);
+}
+
+TEST_F(AimThrowTest, AMissPlaysItsClipAndTheOverlayAndCanBeTriedAgain) {
+  Player& player = PlayLevel("seal-supper");
+  const auto& toss = player.First<ThrowItemController>();
+  const Vec2 hand = player.At("hand");
+  for (const auto& [swipe, clip] : {std::pair{1.f, "short"}, {5.f, "long"}}) {
+    player.Drag(hand, hand + Vec2(0, swipe));
+    EXPECT_EQ(toss.anim->CurrentClip(), clip);
+    player.Wait(0.8f);
+    EXPECT_EQ(toss.anim->CurrentClip(1), "sob");
+    player.Wait(1);
+    EXPECT_EQ(toss.anim->CurrentClip(1), "");
+  }
+  player.Tap(hand + Vec2(0, 2));
+  EXPECT_EQ(toss.anim->CurrentClip(), "short") << "a tap is not measured against an earlier swipe";
+}
+
+}  // namespace
+}  // namespace fb

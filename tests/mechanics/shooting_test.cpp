@@ -1,0 +1,91 @@
+#include "engine/physics/physics.h"
+#include "mechanics/shooting/shooter_item_controller.h"
+#include "mechanics/shooting/shooting_gun_merge_manager.h"
+#include "mechanics/shooting/shooting_random_spawn_pos_manager.h"
+#include "support/test_game.h"
+
+namespace fb {
+namespace {
+
+using Gun = ShootingGunMergeController;
+
+class ShootingTest : public GameTest {};
+
+TEST_F(ShootingTest, TappingFiresNoFasterAndFastBulletsStopAtTheLine) {
+  Player& player = PlayLevel("ant-raid");
+  player.Find("raid").Hide();
+  player.Find<ShootingBulletController>("drop").moveSpeed = 1;
+  for (int i = 0; i < 3; ++i) player.Tap("pistol");
+  EXPECT_EQ(player.All<ShootingBulletController>().size(), 1u);
+
+  for (auto* bullet : player.level().GetAll<ShootingBulletController>()) bullet->moveSpeed = 100;
+  player.Hold(player.At("pistol"), 5);
+  EXPECT_LE(player.level().GetAll<ShootingBulletController>().size(), 3u);
+}
+
+TEST_F(ShootingTest, AHitFreezesAPatrol) {
+  Player& player = PlayLevel("squirt-gallery");
+  player.Press(player.At("pistol"));
+  player.WaitUntil([&] { return !player.Find<Collider>("duck").enabled(); }, "a hit on the duck");
+  const Vec2 place = player.At("duck");
+  player.Wait(1);
+  EXPECT_THAT(player.At("duck"), IsAt(place));
+}
+
+TEST_F(ShootingTest, ATargetThatGetsThroughRestartsTheWave) {
+  Player& player = PlayLevel("ant-raid");
+  const Object& cakes = player.Find("cakes");
+  player.WaitUntil([&] { return !cakes.shown(); }, "the theft");
+  EXPECT_TRUE(player.All<ShootingMoveWinPos>().empty());
+  player.Wait(0.6f);
+  EXPECT_TRUE(cakes.shown());
+  EXPECT_EQ(player.All<ShootingMoveWinPos>().size(), 1u);
+}
+
+TEST_F(ShootingTest, FastTargetsEndWithTheirLane) {
+  Player& player = PlayLevel("ant-raid");
+  player.Find("cakes").Hide();
+  player.First<ShootingRandomSpawnPosManager>().randomMoveSpeed = {100, 100};
+  player.Wait(15);
+  EXPECT_LE(player.level().GetAll<ShootingMoveWinPos>().size(), 3u);
+}
+
+TEST_F(ShootingTest, TwoShotsAtOneTargetCountOnce) {
+  Player& player = PlayLevel("reef-photos");
+  auto& camera = player.First<ShooterItemController>();
+  camera.numNeed = 2;
+  camera.bulletMoveTime = 1;
+  const Object& fish = player.First<ShooterWinPos>().object();
+  player.Tap(fish);
+  player.Tap(fish);
+  player.Wait(1.5f);
+  EXPECT_FALSE(fish.shown());
+  EXPECT_FALSE(camera.isCheck);
+}
+
+TEST_F(ShootingTest, GunsMergeOnlyWithAStandingGunOfTheirTier) {
+  Player& player = PlayLevel("fire-brigade");
+  const auto bench = [](int x) { return Canvas(-240 + 160 * x, -425); };
+  const auto tierAt = [&](Vec2 place) {
+    const auto* gun =
+        player.level().scene().physics().AtPoint(place, player.First<Gun>().mergeCheck).OnFirst<Gun>();
+    return gun ? gun->ItemId() : -1;
+  };
+  player.Wait(5);
+  player.Drag(bench(0), bench(1));
+  EXPECT_EQ(tierAt(bench(1)), 1);
+  player.Drag(bench(2), bench(1));
+  EXPECT_EQ(tierAt(bench(1)), 1);
+  EXPECT_EQ(tierAt(bench(2)), 0);
+
+  const Vec2 midAir = Canvas(0, 0);
+  player.Press(bench(3), 1);
+  player.Glide(midAir, Player::kEasySpeed, 1);
+  player.Drag(bench(2), midAir);
+  player.Release(1);
+  EXPECT_EQ(tierAt(bench(2)), 0);
+  EXPECT_EQ(tierAt(bench(3)), 0);
+}
+
+}  // namespace
+}  // namespace fb
