@@ -68,6 +68,7 @@ STRATEGY(WaterSort) {
 STRATEGY(MergeDrop) {
   const auto& game = player.First<DropMergeItemManager>();
   for (int drops = 0; drops < 200 && !game.isCheck; ++drops) {
+    player.WaitUntil([&] { return game.held() != nullptr; }, "the next piece");
     player.Tap(Vec2(AimOf(player, game), Player::At(game.object()).y));
     player.Wait(game.waitTime + 0.1f);
   }
