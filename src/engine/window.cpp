@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -40,6 +41,8 @@ Vec2i FitPlaySurface(Vec2i size) {
 }
 
 Window::Window(const std::string& title, std::optional<Vec2i> size) {
+  // SDL would try Wayland, whose library has a complaint of its own to print when there is no login session.
+  if (!std::getenv("DISPLAY")) setenv("XDG_RUNTIME_DIR", "/", /*overwrite=*/0);
   StartVideo();
   // Left to choose, SDL falls back on a driver that shows nothing.
   const std::string driver = SDL_GetCurrentVideoDriver();
