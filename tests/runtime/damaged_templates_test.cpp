@@ -161,19 +161,6 @@ Faults FaultsOf(Assets& assets, const std::string& file, const std::string& yaml
   return faults;
 }
 
-/// Follows the level's solution for so many frames at most, to states that chance would hardly reach.
-void PlayPartOfSolution(Assets& assets, const playtest::Level& level, Player& player, int frames) {
-  player.stage().beforeFrame = [&] {
-    if (frames-- == 0) throw playtest::Stuck("enough");
-  };
-  try {
-    playtest::Solution(assets, level).Play(player);
-  } catch (const std::exception&) {
-    // A damaged level need not be winnable.
-  }
-  player.stage().beforeFrame = player.stage().onFrame = {};
-}
-
 /// Gives the errors that the game logs meanwhile.
 std::vector<std::string> PlayAtRandom(Assets& assets, const playtest::Level& level, Random& random) {
   Stage stage(assets);
@@ -181,7 +168,8 @@ std::vector<std::string> PlayAtRandom(Assets& assets, const playtest::Level& lev
   Player player(stage);
   playtest::RandomFingers fingers(stage, random, [&] { return PointInLevel(player, random); });
   stage.StartLevel(level);
-  if (random.Chance(0.6f)) PlayPartOfSolution(assets, level, player, random.Int(0, 4 * kFramesPlayed));
+  if (random.Chance(0.6f))
+    playtest::Solution(assets, level).PlayPart(player, random.Int(0, 4 * kFramesPlayed));
   for (int frame = 0; frame < kFramesPlayed && GameManager::Ins->level(); ++frame) fingers.Step();
   return stage.log().Lines(log::Level::Error);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/draw_scene.h"
 #include "engine/scene/input.h"
 #include "playtest/player.h"
+#include "playtest/solution.h"
 #include "playtest/verbs.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
@@ -37,9 +38,10 @@ int MonkeyRound(const Job& job, const Level& level, Random& random, int frames) 
   StageOptions options = job.stage;
   options.seed = random.Int(0, INT32_MAX);
   Stage stage(job.assets, options);
-  const Player player(stage);
+  Player player(stage);
   RandomFingers fingers(stage, random, [&] { return PointInLevel(player, random); });
   stage.StartLevel(level);
+  if (random.Chance(0.5f)) Solution(job.assets, level).PlayPart(player, random.Int(0, random.Int(0, 1500)));
 
   int frame = 0;
   for (int dead = 0; frame < frames && GameManager::Ins->playing(); ++frame) {
@@ -54,7 +56,11 @@ int MonkeyRound(const Job& job, const Level& level, Random& random, int frames) 
     stage.Step(random.Int(3, 200));
     CheckNoLoops("after the level has ended");
   }
-  GameManager::Ins->QuitGame();
+  if (level.type != GameType::Challenge && random.Chance(0.3f)) {
+    GameManager::Ins->OnSkipLevel();
+    stage.Step(3);
+  }
+  if (GameManager::Ins->level()) GameManager::Ins->QuitGame();
   stage.Step(3);
   CheckNoLoops("after the level was left");
   return frame + 1;
@@ -119,7 +125,8 @@ void RandomFingers::Step(int id, Finger& finger) {
 bool Monkey(const Job& job, int frames) {
   const bool well = job.ForEachLevel([&](const Level& level) {
     Random random(job.stage.seed * 1000 + level.id);
-    for (int left = frames; left > 0;) left -= MonkeyRound(job, level, random, std::min(left, kLongestRound));
+    for (int left = frames; left > 0;)
+      left -= MonkeyRound(job, level, random, std::min(left, random.Int(1, kLongestRound)));
   });
   if (well && !job.levels.empty())
     fmt::print("{} frames on each of {} levels found nothing\n", frames, job.levels.size());

@@ -226,4 +226,15 @@ void Solution::Play(Player& player, const HintMarks& marks) const {
   stage.onFrame = watcher;
 }
 
+void Solution::PlayPart(Player& player, int frames) const {
+  player.stage().beforeFrame = [&] {
+    if (frames-- == 0) throw Stuck("enough");
+  };
+  try {
+    Play(player);
+  } catch (const Stuck&) {
+  }
+  player.stage().beforeFrame = {};
+}
+
 }  // namespace fb::playtest

@@ -28,6 +28,9 @@ class Solution {
 
   /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
   void Play(Player& player, const HintMarks& marks = {}) const;
+  /// Follows it for so many frames at most, to states that chance would hardly reach. It may break off
+  /// anywhere, with a finger down; getting stuck is no failure.
+  void PlayPart(Player& player, int frames) const;
 
  private:
   struct Step {

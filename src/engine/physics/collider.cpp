@@ -75,11 +75,6 @@ float CircleCollider::EffectiveRadius() const {
   return radius != 0 ? radius : std::min(object().size().x, object().size().y) / 2;
 }
 
-void PolygonCollider::SetOutline(Polygon outline) {
-  points = std::move(outline);
-  InvalidateShapes();
-}
-
 void PolygonCollider::Validate(Checker& check) const {
   Collider::Validate(check);
   check.AtLeast(points, 3);

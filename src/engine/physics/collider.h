@@ -92,7 +92,6 @@ class CircleCollider : public Collider {
 class PolygonCollider : public Collider {
  public:
   const Polygon& outline() const { return points; }
-  void SetOutline(Polygon outline);
   void Validate(Checker& check) const override;
 
   COMPONENT(PolygonCollider, Collider, points)

@@ -45,7 +45,6 @@ class Transform {
   Vec2 size() const { return rect().size(); }
   void SetSize(Vec2 size) { SetSizeDelta(size - AnchorBox().size()); }
   /// The size less that of the anchor box.
-  Vec2 sizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vec2 delta) { Set(sizeDelta_, delta); }
 
   /// Fractions of the parent's rectangle.

@@ -83,17 +83,11 @@ Tween Tweener::MoveY(Object& target, float to, float duration) const {
 Tween Tweener::LocalMove(Object& target, Vec2 to, float duration) const {
   return Both(*this, target, kLocal, to, duration);
 }
-Tween Tweener::LocalMoveX(Object& target, float to, float duration) const {
-  return OneAxis(*this, target, kLocal, 0, to, duration);
-}
 Tween Tweener::LocalMoveY(Object& target, float to, float duration) const {
   return OneAxis(*this, target, kLocal, 1, to, duration);
 }
 Tween Tweener::AnchoredMove(Object& target, Vec2 to, float duration) const {
   return Both(*this, target, kAnchored, to, duration);
-}
-Tween Tweener::AnchoredMoveX(Object& target, float to, float duration) const {
-  return OneAxis(*this, target, kAnchored, 0, to, duration);
 }
 Tween Tweener::AnchoredMoveY(Object& target, float to, float duration) const {
   return OneAxis(*this, target, kAnchored, 1, to, duration);
@@ -103,9 +97,6 @@ Tween Tweener::Scale(Object& target, Vec2 to, float duration) const {
 }
 Tween Tweener::ScaleX(Object& target, float to, float duration) const {
   return OneAxis(*this, target, kScale, 0, to, duration);
-}
-Tween Tweener::ScaleY(Object& target, float to, float duration) const {
-  return OneAxis(*this, target, kScale, 1, to, duration);
 }
 
 Tween Tweener::Path(Object& target, std::vector<Vec2> points, float duration, PathType type) const {
@@ -160,9 +151,6 @@ Tween Tweener::Fade(Graphic& target, float alpha, float duration) const {
 }
 Tween Tweener::Fade(CanvasGroup& target, float alpha, float duration) const {
   return Member(*this, target, target.alpha, alpha, duration);
-}
-Tween Tweener::Tint(Graphic& target, Color to, float duration) const {
-  return Member(*this, target, target.color, to, duration);
 }
 Tween Tweener::Fill(Image& target, float amount, float duration) const {
   return Member(*this, target, target.fillAmount, amount, duration);

@@ -33,10 +33,8 @@ class Tweener {
 
   // Canvas units.
   Tween LocalMove(Object& target, Vec2 to, float duration) const;
-  Tween LocalMoveX(Object& target, float to, float duration) const;
   Tween LocalMoveY(Object& target, float to, float duration) const;
   Tween AnchoredMove(Object& target, Vec2 to, float duration) const;
-  Tween AnchoredMoveX(Object& target, float to, float duration) const;
   Tween AnchoredMoveY(Object& target, float to, float duration) const;
   /// Jitters by up to `strength` whole canvas units, `vibrato` times a second, fading out. Each jolt turns
   /// back, give or take `randomness` degrees. It is added to other motion, so shakes may overlap.
@@ -51,11 +49,9 @@ class Tweener {
   Tween Scale(Object& target, Vec2 to, float duration) const;
   Tween Scale(Object& target, float to, float duration) const { return Scale(target, Vec2(to), duration); }
   Tween ScaleX(Object& target, float to, float duration) const;
-  Tween ScaleY(Object& target, float to, float duration) const;
 
   Tween Fade(Graphic& target, float alpha, float duration) const;
   Tween Fade(CanvasGroup& target, float alpha, float duration) const;
-  Tween Tint(Graphic& target, Color to, float duration) const;
   Tween Fill(Image& target, float amount, float duration) const;
 
   /// Hands `set` the values between two floats, vectors, colours or rectangles.

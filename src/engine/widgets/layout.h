@@ -9,7 +9,6 @@ class CanvasScaler : public Component {
  public:
   /// 0 keeps the reference width, 1 its height.
   void SetMatchWidthOrHeight(float match);
-  float matchWidthOrHeight() const { return match_; }
 
   void Awake() override { SetMatchWidthOrHeight(match_); }
 
