@@ -29,6 +29,7 @@ bool Solve(const Job& job, int seeds) {
       Stage stage(job.assets, options);
       Player player(stage);
       stage.StartLevel(level);
+      stage.Step((options.seed - 1) * 37 % Time::kFrameRate);  // no player starts on the same frame twice
       const double start = stage.scene().time().now;
       try {
         solution.Play(player);
