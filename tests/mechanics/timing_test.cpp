@@ -133,7 +133,7 @@ TEST_F(TimingTest, WrongCupsTappedInMidShuffleNeverPileUp) {
   player.Wait(8);
   std::vector<float> places;
   for (const SwapCupItemController* cup : game.cups) places.push_back(cup->GetCurAnchorPos().x);
-  EXPECT_THAT(places, testing::UnorderedElementsAre(-128, 0, 128));
+  EXPECT_THAT(places, testing::UnorderedElementsAre(-125, 0, 125));
   EXPECT_FALSE(player.won());
 
   player.Tap("leftCup");
@@ -141,6 +141,23 @@ TEST_F(TimingTest, WrongCupsTappedInMidShuffleNeverPileUp) {
   player.Wait(3);
   EXPECT_TRUE(player.won());
   EXPECT_NEAR(game.cups[0]->cup->angle(), 318, 0.01f) << "the wrong guess must not cover the prize again";
+}
+
+TEST_F(TimingTest, ShuffledCupsGoRoundEachOtherAndNeverStandOnOneSpot) {
+  Player& player = PlayLevel("shell-game");
+  const auto& game = player.First<SwapCupItemManager>();
+  player.WaitUntil([&] { return game.shuffling(); }, "the shuffle");
+  float closest = 1e9f;
+  while (game.shuffling()) {
+    for (size_t i = 0; i < game.cups.size(); ++i) {
+      for (size_t j = i + 1; j < game.cups.size(); ++j) {
+        closest = std::min(closest,
+                           glm::distance(game.cups[i]->GetCurAnchorPos(), game.cups[j]->GetCurAnchorPos()));
+      }
+    }
+    player.Wait(1 / 60.f);
+  }
+  EXPECT_GT(closest, 0.5f * 112) << "two cups covered each other for most of their width";
 }
 
 TEST_F(TimingTest, OnlyTheFirstClipWinsAndTapsDoNotCutOneShort) {

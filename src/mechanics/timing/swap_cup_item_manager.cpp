@@ -74,10 +74,20 @@ Routine SwapCupItemManager::SwapIE() {
   for (int i = 0; i < swapNum; ++i) {
     const auto [a, b] = DrawPair();
     PlaySound(moveItemSFX);
-    swap_ = tween()
-                .Sequence()
-                .Append(cups[a]->Move(cups[b]->GetCurAnchorPos(), timeMove))
-                .Join(cups[b]->Move(cups[a]->GetCurAnchorPos(), timeMove));
+    const Vec2 from = cups[a]->GetCurAnchorPos(), to = cups[b]->GetCurAnchorPos();
+    Sequence swap = tween().Sequence();
+    if (passGap > 0 && from != to) {
+      // Out to either side of the middle, then on, so that the two cups go round each other.
+      const Vec2 along = glm::normalize(to - from);
+      const Vec2 side = Vec2(-along.y, along.x) * passGap, middle = (from + to) / 2.f;
+      swap.Append(cups[a]->Move(middle + side, timeMove / 2))
+          .Join(cups[b]->Move(middle - side, timeMove / 2))
+          .Append(cups[a]->Move(to, timeMove / 2))
+          .Join(cups[b]->Move(from, timeMove / 2));
+    } else {
+      swap.Append(cups[a]->Move(to, timeMove)).Join(cups[b]->Move(from, timeMove));
+    }
+    swap_ = swap;
     co_await FinishSwap();
     co_await Seconds(timeBetweenSwap);
   }

@@ -36,6 +36,9 @@ class SwapCupItemManager : public Component {
   float timeBetweenSwap = 0, timeMove = 0;       ///< seconds
   /// The right cup moves at least once in this many swaps; 0 leaves that to chance.
   int minCupSpawn = 0;
+  /// Two cups that swap pass this far to either side of the line between them, so that they never cover each
+  /// other.
+  float passGap = 0;
   SoundId moveItemSFX;
 
   // Each of these ends the shuffle that is going on, though a swap that has begun is always finished.
@@ -49,7 +52,8 @@ class SwapCupItemManager : public Component {
   void Validate(Checker& check) const override;
   void Start() override { cups[0]->ShowUnder(true); }
 
-  COMPONENT(SwapCupItemManager, Component, cups, swapNum, timeBetweenSwap, timeMove, minCupSpawn, moveItemSFX)
+  COMPONENT(SwapCupItemManager, Component, cups, swapNum, timeBetweenSwap, timeMove, minCupSpawn, passGap,
+            moveItemSFX)
 
  private:
   void Replace(Routine routine);
