@@ -160,6 +160,22 @@ TEST_F(TimingTest, ShuffledCupsGoRoundEachOtherAndNeverStandOnOneSpot) {
   EXPECT_GT(closest, 0.5f * 112) << "two cups covered each other for most of their width";
 }
 
+TEST_F(TimingTest, TheChickCannotBeGrabbedWhileItIsShownBeforeTheShuffle) {
+  Player& player = PlayLevel("shell-game");
+  const auto& game = player.First<SwapCupItemManager>();
+  player.Wait(0.5f);
+  ASSERT_TRUE(game.revealing());
+  player.Tap("chickCup");
+  player.Tap("leftCup");
+  player.WaitUntil([&] { return game.shuffling(); }, "the shuffle");
+  player.WaitUntil([&] { return !game.shuffling(); }, "the end of the shuffle");
+  EXPECT_FALSE(player.won());
+  EXPECT_FALSE(game.revealing()) << "a tap in the reveal must not bring on another";
+  player.Tap("chickCup");
+  player.Wait(2);
+  EXPECT_TRUE(player.won());
+}
+
 TEST_F(TimingTest, OnlyTheFirstClipWinsAndTapsDoNotCutOneShort) {
   int misses = 0;
   for (uint32_t seed = 1; seed <= 6; ++seed) {

@@ -36,12 +36,20 @@ Tween SwapCupItemController::Move(Vec2 targetPos, float moveTime) {
 }
 
 void SwapCupItemController::OnStartTouchItem(Vec2 pos) {
-  if (isRight && manager->found()) return;
+  if (manager->revealing() || (isRight && manager->found())) return;
   BaseItemController::OnStartTouchItem(pos);
   ShowUnder(false);
 }
 
-void SwapCupItemManager::Swap() { Replace(SwapIE()); }
+void SwapCupItemManager::Start() {
+  revealing_ = true;
+  cups[0]->ShowUnder(true);
+}
+
+void SwapCupItemManager::Swap() {
+  revealing_ = false;
+  Replace(SwapIE());
+}
 
 void SwapCupItemManager::OnWrong() { Replace(Reveal()); }
 
@@ -66,6 +74,7 @@ Routine SwapCupItemManager::FinishSwap() {
 
 Routine SwapCupItemManager::Reveal() {
   co_await FinishSwap();
+  revealing_ = true;
   cups[0]->ShowUnder(true);
 }
 

@@ -48,9 +48,11 @@ class SwapCupItemManager : public Component {
 
   bool shuffling() const { return routine_.running(); }
   bool found() const { return found_; }
+  /// The prize is being shown before a shuffle, and the cups are not to be picked.
+  bool revealing() const { return revealing_; }
 
   void Validate(Checker& check) const override;
-  void Start() override { cups[0]->ShowUnder(true); }
+  void Start() override;
 
   COMPONENT(SwapCupItemManager, Component, cups, swapNum, timeBetweenSwap, timeMove, minCupSpawn, passGap,
             moveItemSFX)
@@ -65,6 +67,7 @@ class SwapCupItemManager : public Component {
 
   int curNum = 0;  ///< swaps in a row without the right cup
   bool found_ = false;
+  bool revealing_ = false;
   RoutineHandle routine_;
   Tween swap_;
 };
