@@ -19,6 +19,7 @@ bool InputController::CheckUI(Vec2 pos) const {
 
 void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos) {
   if (itemId >= std::ssize(curItem)) curItem.resize(itemId + 1);
+  finger_ = itemId;
   if (state == TouchState::Start) {
     // While a popup has stopped time, a tap on it must not reach the level underneath.
     curItem[itemId] = scene().time().scale > 0 ? ItemAt(worldPos) : nullptr;

@@ -26,6 +26,12 @@ class InputController : public Component {
   void OnTouchAction(TouchState state, int itemId, Vec2 worldPos);
   /// The item that a touch at this world point would get.
   BaseItemController* ItemAt(Vec2 worldPos) const;
+  /// The finger whose touch is being handed to an item just now.
+  int finger() const { return finger_; }
+  /// Whether that finger is down on the item, as far as the touch loop knows.
+  bool Holds(int finger, const BaseItemController& item) const {
+    return finger < std::ssize(curItem) && curItem[finger] == &item;
+  }
 
   void Awake() override { Ins = this; }
   void EarlyUpdate() override;
@@ -35,6 +41,7 @@ class InputController : public Component {
  private:
   bool isPlaying = false;
   std::vector<Ref<BaseItemController>> curItem;  ///< by finger id
+  int finger_ = 0;
 };
 
 }  // namespace fb

@@ -24,6 +24,7 @@ TEST(MazeRules, WhatStopsASlide) {
       {{Empty, Empty, Box, Empty}, 1, Empty}, {{Empty, Box, Empty}, 1, Box},
       {{Empty, Box, Rock}, 0, Empty},         {{Empty, Box}, 0, Empty},
       {{Empty, Empty, Hole, Empty}, 2, Hole}, {{Empty, Box, Hole}, 1, Box},
+      {{Empty, Box, Box, Empty}, 0, Empty},
   };
   for (const auto& [row, target, meets] : cases) {
     SCOPED_TRACE(testing::PrintToString(row));
@@ -33,13 +34,13 @@ TEST(MazeRules, WhatStopsASlide) {
   }
 }
 
-TEST_F(GridBoardsTest, ABoxCrossesAHoleAndAFallRestartsTheMaze) {
+TEST_F(GridBoardsTest, ABoxFillsAHoleForGoodUntilAFallRestartsTheMaze) {
   Player& player = PlayScene(R"(
     LevelController: {levelSteps: [{levelItems: [rink]}]}
     children:
       - use: boards/ice
         with: {size: 600, cell: 100}
-        MazeManager: {xSize: 5, ySize: 2, playerStartPos: [0, 0], winPos: [[4, 1]]}
+        MazeManager: {xSize: 5, ySize: 2, playerStartPos: [0, 0], winPos: [[0, 1]], winMove: Down}
         children:
           - name: exit
           - name: penguin
@@ -50,22 +51,28 @@ TEST_F(GridBoardsTest, ABoxCrossesAHoleAndAFallRestartsTheMaze) {
               - {use: boards/ice-thing, name: box, with: {cell: [1, 0], type: Box}})");
   const auto swipe = [&](float x, float y) {
     player.Drag(Vec2(0), Canvas(x, y));
-    player.Wait(0.2f);
+    player.Wait(0.6f);
   };
   player.Tap(Canvas(50, 50));
   player.Wait(0.3f);
   EXPECT_THAT(player.At("penguin"), IsAt({0, 0})) << "a tap is no swipe";
 
   swipe(100, 0);
-  swipe(100, 0);
-  EXPECT_THAT(player.At("box"), IsAt(Canvas(300, 0)));
-  EXPECT_THAT(player.At("hole"), IsAt(Canvas(200, 0)));
+  EXPECT_THAT(player.At("penguin"), IsAt(Canvas(100, 0)));
+  EXPECT_FALSE(player.Find("box").shown());
+  EXPECT_TRUE(player.Find("hole/filled").shown());
 
+  swipe(100, 0);
+  EXPECT_THAT(player.At("penguin"), IsAt(Canvas(400, 0))) << "over the filled hole, as over ice";
   swipe(0, 100);
-  EXPECT_FALSE(player.Find("penguin").active());
+  swipe(-100, 0);
+  EXPECT_FALSE(player.Find("penguin").active()) << "the other hole is still open";
   player.Wait(0.6f);
   EXPECT_TRUE(player.Find("penguin").active());
+  EXPECT_THAT(player.At("penguin"), IsAt({0, 0}));
+  EXPECT_TRUE(player.Find("box").shown());
   EXPECT_THAT(player.At("box"), IsAt(Canvas(100, 0)));
+  EXPECT_FALSE(player.Find("hole/filled").shown());
 }
 
 constexpr const char* kPond = R"(

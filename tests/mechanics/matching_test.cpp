@@ -10,6 +10,7 @@
 namespace fb {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -163,6 +164,53 @@ TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
   for (const auto& tile : player.First<ItemHolderControlller>().held()) held.push_back(tile->object().name);
   EXPECT_THAT(held, ElementsAre("a1", "a2", "b"));
   EXPECT_THAT(player.At("a3"), IsAt(Canvas(200, -300)));
+}
+
+TEST_F(MatchingTest, AThreeInARowPassesToItsCounterAndTheRestSlidesUp) {
+  Player& player = PlayScene(R"(
+    templates:
+      tile:
+        params: {kind: 0}
+        size: 100
+        layer: Item
+        BoxCollider: {}
+        CollectItemController: {itemId: $kind, itemHolder: tray}
+    LevelController: {levelSteps: [{levelItems: [a*, b]}]}
+    children:
+      - {name: countA, at: [-200, 400], Text: {}}
+      - {name: countB, at: [200, 400], Text: {}}
+      - name: tray
+        at: [0, 200]
+        ItemHolderControlller: {holdPos: [slot*], collectToTarget: [countA, countB], collectText: [countA, countB],
+                                numNeed: [4, 3], collectSFX: collect}
+        children:
+          - {name: slot, at: [-150, 0], repeat: {count: [4, 1], step: [100, 0]}}
+      - {use: tile, name: a1, at: [-200, -300]}
+      - {use: tile, name: b, at: [-70, -300], with: {kind: 1}}
+      - {use: tile, name: a2, at: [70, -300]}
+      - {use: tile, name: a3, at: [200, -300]})");
+  const auto& tray = player.First<ItemHolderControlller>();
+  EXPECT_EQ(player.Find<Text>("countA").text, "x4");
+  for (const char* name : {"a1", "b", "a2"}) player.Tap(name);
+  player.Wait(0.5f);
+  EXPECT_THAT(player.At("b"), IsAt(player.At("slot#3")));
+
+  player.Tap("a3");
+  player.Wait(0.4f);
+  EXPECT_TRUE(tray.busy());
+  EXPECT_THAT(SoundsPlaying(), Contains("collect"));
+  player.Wait(0.6f);
+  for (const char* name : {"a1", "a2", "a3"}) {
+    EXPECT_TRUE(player.Find<BaseItemController>(name).isCheck) << name;
+    EXPECT_THAT(player.At(name), IsAt(player.At("countA"))) << name;
+  }
+  EXPECT_EQ(player.Find<Text>("countA").text, "x1");
+  EXPECT_EQ(player.Find<Text>("countB").text, "x3");
+  player.Wait(0.4f);
+  EXPECT_FALSE(tray.busy());
+  ASSERT_EQ(tray.held().size(), 1u);
+  EXPECT_THAT(player.At("b"), IsAt(player.At("slot#1"))) << "the gap closes";
+  EXPECT_FALSE(player.Find<BaseItemController>("b").isCheck);
 }
 
 }  // namespace

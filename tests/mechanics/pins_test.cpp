@@ -1,3 +1,8 @@
+#include <random>
+
+#include "engine/physics/physics.h"
+#include "mechanics/pins/screw_item_controller.h"
+#include "mechanics/pins/screw_item_manager.h"
 #include "runtime/base_item_controller.h"
 #include "support/test_game.h"
 
@@ -84,6 +89,58 @@ TEST_F(PinsTest, QuickTapsLeaveOneScrewOutAndOneToAHole) {
   player.Tap("spare#2");
   player.Wait(0.6f);
   EXPECT_THAT(player.At("bottomRight"), IsAt(home)) << "a second tap turned it back in";
+}
+
+TEST_F(PinsTest, NoOrderOfMovesJamsTheCrate) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Player& player = PlayLevel("boarded-up");
+    std::mt19937 chance(seed);
+    const auto pick = [&chance](const auto& list) {
+      return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(chance)];
+    };
+    const auto screws = player.All<ScrewItemController>();
+    const auto holes = player.All<ScrewHoleController>();
+    std::vector<Vec2> spares;
+    for (const ScrewHoleController* hole : holes) {
+      if (hole->object().name == "spare") spares.push_back(hole->object().position());
+    }
+    const auto spare = [&](const Component* thing) {
+      return std::ranges::count(spares, thing->object().position()) > 0;
+    };
+
+    // Random moves first; then screws that still hold planks go to spare holes where there are any.
+    const int random = std::uniform_int_distribution(0, 14)(chance);
+    for (int move = 0; move < 60 && !player.won(); ++move) {
+      std::vector<ScrewHoleController*> open;
+      for (ScrewHoleController* hole : holes) {
+        if (player.level()
+                .scene()
+                .physics()
+                .InCircle(hole->object().position(), 0.2f, hole->checkLayerMask)
+                .empty())
+          open.push_back(hole);
+      }
+      ASSERT_FALSE(open.empty()) << "jammed: seed " << seed << ", move " << move;
+      std::vector<ScrewItemController*> from = screws;
+      std::vector<ScrewHoleController*> to = open;
+      if (move >= random) {
+        if (std::ranges::any_of(from, std::not_fn(spare))) std::erase_if(from, spare);
+        if (std::ranges::any_of(to, spare)) std::erase_if(to, std::not_fn(spare));
+      }
+      ScrewItemController& screw = *pick(from);
+      const Object& hole = pick(to)->object();
+      player.Tap(screw.object());
+      player.Wait(0.3f);
+      player.Tap(hole);
+      player.Wait(pick(std::vector{0.5f, 3.f}));  // planks may still swing at the next move
+      if (screw.object().position() != hole.position() && !player.won()) {
+        player.Tap(screw.object());  // a swinging plank took the hole: screw it back in
+        player.Wait(0.3f);
+      }
+    }
+    player.Wait(4);
+    EXPECT_TRUE(player.won()) << "seed " << seed;
+  }
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ using testing::Not;
 class RotateTest : public GameTest {
  protected:
   /// Moves the finger that is down round a point, ten degrees a frame.
-  static void Wind(Player& player, Vec2 center, int degrees) {
-    const Vec2 arm = player.fingerPosition() - center;
+  static void Wind(Player& player, Vec2 center, int degrees, int finger = 0) {
+    const Vec2 arm = player.fingerPosition(finger) - center;
     for (int turned = 10; turned <= std::abs(degrees); turned += 10) {
-      player.Move(center + Rotated(arm, degrees < 0 ? -turned : turned));
+      player.Move(center + Rotated(arm, degrees < 0 ? -turned : turned), finger);
     }
   }
   /// A safe whose every answer is a quarter turn, in a level that cannot be won.
@@ -114,6 +114,28 @@ TEST_F(RotateTest, TwoFingersOnASafeGiveOneAnswer) {
   player.Release(1);
   player.Wait(1);
   EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
+}
+
+TEST_F(RotateTest, TheSafeDialFollowsOneFingerUntilItLifts) {
+  Player& player = PlaySafe();
+  const Object& dial = player.Find("dial");
+  player.Press({0, -1}, 0);
+  player.Press({1, 0}, 1);
+  player.Step(5);
+  EXPECT_NEAR(dial.angle(), 0, 0.01f) << "fingers at rest turn nothing";
+  Wind(player, {0, 0}, 40, 1);
+  EXPECT_NEAR(dial.angle(), 0, 0.01f);
+
+  player.Release(0);
+  player.Wait(1.5f);
+  EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
+  player.Release(1);
+  player.Wait(1);
+  EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2) << "one answer, one heart";
+
+  player.Press({0, -1}, 1);
+  Wind(player, {0, 0}, 90, 1);
+  EXPECT_NEAR(dial.angle(), 90, 0.01f) << "a new touch takes the dial";
 }
 
 TEST_F(RotateTest, ATappedPieceIsJudgedAtTheStartAndAtEachRelease) {

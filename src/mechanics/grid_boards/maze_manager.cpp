@@ -16,6 +16,18 @@ Heading HeadingOf(Vec2 swipe) {
 
 }  // namespace
 
+void MazeObjectController::Restart() {
+  if (std::exchange(filled_, false) && ObjectType == maze::Tile::Box) object().Show();
+  SetShown(activeObject, false);
+  SetShown(filledObject, false);
+}
+
+void MazeObjectController::Fill() {
+  filled_ = true;
+  if (ObjectType == maze::Tile::Box) return object().Hide();
+  SetShown(filledObject, true);
+}
+
 void MazeManager::Restart() {
   isAnimRuning = isWinablePos = false;
   maze = Grid<MaskTileType>({xSize, ySize});
@@ -48,7 +60,7 @@ void MazeManager::MovePlayer(MoveWay way) {
 
 MazeObjectController* MazeManager::GetObjectFromMazePos(Vec2i cell, MaskTileType type) const {
   for (MazeObjectController* thing : mazeObjects) {
-    if (thing->ObjectCurPos == cell && thing->ObjectType == type) return thing;
+    if (thing->ObjectCurPos == cell && thing->ObjectType == type && !thing->filled()) return thing;
   }
   return nullptr;
 }
@@ -78,11 +90,19 @@ void MazeManager::Validate(Checker& check) const {
 }
 
 void MazeManager::Push(Vec2i from, Vec2i to, float seconds) {
-  MazeObjectController& box = *GetObjectFromMazePos(from, MaskTileType::Box);
-  tween().AnchoredMove(box.object(), GetCanvasPosFromMazePos(to), seconds).Linear();
-  box.ObjectCurPos = to;
+  Ref<MazeObjectController> box = GetObjectFromMazePos(from, MaskTileType::Box);
+  Ref<MazeObjectController> hole =
+      maze[to] == MaskTileType::Hole ? GetObjectFromMazePos(to, MaskTileType::Hole) : nullptr;
+  box->ObjectCurPos = to;
   maze[from] = MaskTileType::Empty;
-  maze[to] = MaskTileType::Box;
+  maze[to] = hole ? MaskTileType::Empty : MaskTileType::Box;
+  Tween move = tween().AnchoredMove(box->object(), GetCanvasPosFromMazePos(to), seconds).Linear();
+  if (hole) {
+    move.OnComplete([box, hole] {  // down it goes, and the ice is whole again
+      if (box) box->Fill();
+      if (hole) hole->Fill();
+    });
+  }
 }
 
 void MazeManager::Arrive(MoveWay way) {

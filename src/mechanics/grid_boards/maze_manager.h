@@ -15,15 +15,22 @@ class MazeObjectController : public Component {
   Vec2i ObjectCurPos{0};
   maze::Tile ObjectType = maze::Tile::Rock;
   Ref<Object> activeObject;  ///< shown when the piece falls into this hole
+  Ref<Object> filledObject;  ///< shown when a box has filled this hole, which is ice from then on
 
   void OnActive() { SetShown(activeObject, true); }
-  void Restart() { SetShown(activeObject, false); }
+  void Restart();
+  /// A box that has gone down a hole, or a hole that a box has filled: either way it is out of the maze.
+  bool filled() const { return filled_; }
+  void Fill();
 
-  COMPONENT(MazeObjectController, Component, ObjectPos, ObjectType, activeObject)
+  COMPONENT(MazeObjectController, Component, ObjectPos, ObjectType, activeObject, filledObject)
+
+ private:
+  bool filled_ = false;
 };
 
-/// A swipe slides the piece until something stops it. Solved when it leaves from a win cell in the exit's
-/// direction.
+/// A swipe slides the piece until something stops it. A box next to it is pushed one cell, onto the ice or
+/// into a hole, which it fills. Solved when the piece leaves from a win cell in the exit's direction.
 class MazeManager : public BaseItemController {
  public:
   using MaskTileType = maze::Tile;
@@ -45,7 +52,7 @@ class MazeManager : public BaseItemController {
   Vec2 GetCanvasPosFromMazePos(Vec2i cell) const {
     return CanvasGrid{mazeOriginPos, mazePosOffset}.PositionOf(cell);
   }
-  /// By type too, since a box may stand over a hole.
+  /// By type too, since a box may stand on a filled hole. Leaves out what is filled.
   MazeObjectController* GetObjectFromMazePos(Vec2i cell, MaskTileType type) const;
 
   void OnStartTouchItem(Vec2 pos) override;

@@ -8,8 +8,10 @@ Slide SlideFrom(const Grid<Tile>& maze, Vec2i from, Vec2i step) {
   const Vec2i stop = last + step, beyond = stop + step;
   if (!maze.Contains(stop)) return {last, Tile::Empty};
 
-  const bool pushes =
-      maze[stop] == Tile::Box && last == from && maze.Contains(beyond) && maze[beyond] != Tile::Rock;
+  // A box goes only where there is room for it: onto the ice, or down a hole. Another box stops it as a rock
+  // would.
+  const bool pushes = maze[stop] == Tile::Box && last == from && maze.Contains(beyond) &&
+                      (maze[beyond] == Tile::Empty || maze[beyond] == Tile::Hole);
   return pushes || maze[stop] == Tile::Hole ? Slide{stop, maze[stop]} : Slide{last, Tile::Empty};
 }
 

@@ -8,7 +8,7 @@ enum class Tile { Empty, Rock, Box, Hole };
 
 struct Slide {
   Vec2i target;
-  /// What is on the target: nothing, a box that is pushed one cell on, or a hole.
+  /// What is on the target: nothing, a box that is pushed one cell on (into a hole, it fills it), or a hole.
   Tile meets;
 };
 

@@ -1,5 +1,7 @@
 #include "mechanics/rotate/safe_item_controller.h"
 
+#include "runtime/input_controller.h"
+
 namespace fb {
 namespace {
 
@@ -24,6 +26,9 @@ void SafeItemController::CheckWinLose() {
 }
 
 void SafeItemController::OnStartTouchItem(Vec2 pos) {
+  const InputController& input = *InputController::Ins;
+  if (finger_ && input.Holds(*finger_, *this)) return;
+  finger_ = input.finger();
   HideMarks();
   TurningItem::OnStartTouchItem(pos);
   CancelCalls();
@@ -32,12 +37,13 @@ void SafeItemController::OnStartTouchItem(Vec2 pos) {
 }
 
 void SafeItemController::OnDragItem(Vec2 pos) {
-  if (!FingerMoved(pos, kLeastMove)) return;
+  if (finger_ != InputController::Ins->finger() || !FingerMoved(pos, kLeastMove)) return;
   rotateTarget->SetAngle(rotateTarget->angle() + TurnTowards(pos) + angleDiffrent);
 }
 
 void SafeItemController::OnEndTouchItem() {
-  CancelCalls();  // two fingers that let go give one answer, not two
+  if (finger_ != InputController::Ins->finger()) return;
+  finger_.reset();
   CallLater("CheckWinLose", timeWaitCheck, [this] { CheckWinLose(); });
   TurningItem::OnEndTouchItem();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 #include "mechanics/common/deck.h"
 #include "mechanics/rotate/turning_item.h"
@@ -8,6 +10,7 @@
 namespace fb {
 
 /// The dial of a safe. It asks its questions in a random order, and is judged a moment after it is let go.
+/// One finger turns it at a time: others that come down meanwhile do nothing, not even when it lifts.
 class SafeItemController : public TurningItem {
  public:
   std::vector<Sprite> mathSprites;  ///< the questions
@@ -34,9 +37,10 @@ class SafeItemController : public TurningItem {
   void HideMarks();
 
   Deck step;
-  int question = 0;         ///< the index of the one on show
-  int curStep = 0;          ///< how many have been answered
-  float angleDiffrent = 0;  ///< from the finger to the dial's right axis
+  int question = 0;            ///< the index of the one on show
+  int curStep = 0;             ///< how many have been answered
+  float angleDiffrent = 0;     ///< from the finger to the dial's right axis
+  std::optional<int> finger_;  ///< the one that turns it
 };
 
 }  // namespace fb
