@@ -106,6 +106,11 @@ TEST_F(TimingTest, TheSlotMachineJudgesWhatItShowsAndPaysOutInTheEnd) {
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     Player& player = PlayLevel("fruit-machine", {.seed = seed});
     const auto& machine = player.First<SlotMachineItemController>();
+    // The machine spins only once the coin from its tray is in the slot.
+    player.Press(player.At("coin"));
+    player.Move(player.At("slot"));
+    player.Release();
+    player.WaitUntil([&] { return !player.Find("stuck").active(); }, "the coin");
     for (int spin = 0; spin < 5 && !player.won(); ++spin) {
       player.Tap("machine");
       player.Wait(1.5f);
