@@ -153,6 +153,11 @@ TEST_F(TimingTest, OnlyTheFirstClipWinsAndTapsDoNotCutOneShort) {
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     Player& player = PlayLevel("magic-hat", {.seed = seed});
     const SkeletonGraphic& hat = *player.First<TouchPlayAnimationController>().anim;
+    // No magic without the wand.
+    player.Press(player.At("wand"));
+    player.Move(player.At("grip"));
+    player.Release();
+    player.WaitUntil([&] { return !player.Find("stuck").active(); }, "the wand");
     player.Tap("hat");
     const std::string clip = hat.CurrentClip();
     for (int i = 0; i < 5; ++i) player.Tap("hat");
