@@ -143,6 +143,9 @@ TEST_F(DragToolsTest, TwoFingersOnAFinishedToolEndOnlyItsOwnStep) {
 TEST_F(DragToolsTest, TheSprayKeepsToItsHeightsAndNeedsTimeOnATarget) {
   Player& player = PlayLevel("muddy-tractor");
   const Rigidbody& mud = player.Find<Rigidbody>("d/mud");
+  // The hose only works once the tap on the standpipe is on.
+  player.Tap(player.At("valve"));
+  player.WaitUntil([&] { return player.Find("hose").active(); }, "the hose");
   player.Press(player.At("hose"));
   player.Move(Canvas(-340, 380));
   EXPECT_THAT(player.At("hose"), IsAt(Vec2(Canvas(-340, 0).x, 0.6f)));

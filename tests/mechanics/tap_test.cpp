@@ -147,6 +147,12 @@ TEST_F(TapTest, ALoadingBarIgnoresTapsUntilItIsStuck) {
 
 TEST_F(TapTest, SlowTapsDoNotLikeAPhotoButItsHeartDoes) {
   Player& player = PlayLevel("first-like");
+  // The phone's film comes off first, by its lower right corner.
+  const Vec2 corner = player.At("film") + Canvas(170, -350);
+  player.Press(corner);
+  player.Glide(corner + Canvas(-330, 400));
+  player.Release();
+  player.WaitUntil([&] { return !player.Find("stuck").active(); }, "the film");
   for (int i = 0; i < 3; ++i) {
     player.Tap("photo");
     player.Wait(0.5f);

@@ -106,6 +106,11 @@ TEST_F(TimingTest, TheSlotMachineJudgesWhatItShowsAndPaysOutInTheEnd) {
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     Player& player = PlayLevel("fruit-machine", {.seed = seed});
     const auto& machine = player.First<SlotMachineItemController>();
+    // The machine spins only once the coin from its tray is in the slot.
+    player.Press(player.At("coin"));
+    player.Move(player.At("slot"));
+    player.Release();
+    player.WaitUntil([&] { return !player.Find("stuck").active(); }, "the coin");
     for (int spin = 0; spin < 5 && !player.won(); ++spin) {
       player.Tap("machine");
       player.Wait(1.5f);
@@ -181,6 +186,11 @@ TEST_F(TimingTest, OnlyTheFirstClipWinsAndTapsDoNotCutOneShort) {
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     Player& player = PlayLevel("magic-hat", {.seed = seed});
     const SkeletonGraphic& hat = *player.First<TouchPlayAnimationController>().anim;
+    // No magic without the wand.
+    player.Press(player.At("wand"));
+    player.Move(player.At("grip"));
+    player.Release();
+    player.WaitUntil([&] { return !player.Find("stuck").active(); }, "the wand");
     player.Tap("hat");
     const std::string clip = hat.CurrentClip();
     for (int i = 0; i < 5; ++i) player.Tap("hat");
