@@ -171,7 +171,7 @@ void RemoteConfigManager::FetchComplete(const RemoteConfigService::Values* fetch
 
 bool RemoteConfigManager::IsUsable(const std::string& key, const std::string& value) const {
   if (key == configKey)
-    return MyAPIExtention::CheckCorrect(value) == kNoOverride || AdsRemoteSetting::FromJson(value);
+    return MyAPIExtention::CheckCorrect(value) == kNoOverride || AdsRemoteSetting::FromJson(value, {});
   const auto entry = std::ranges::find(RemoteData, key, &RemoteConfigData::Key);
   return entry == RemoteData.end() || Fits(value, entry->DataType);
 }
