@@ -142,6 +142,25 @@ TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
   EXPECT_EQ(StaticClass::MoreGameLink(), "https://example.org/");
 }
 
+TEST_F(RemoteConfigTest, TimesOfZeroOrLessAndNumbersForTextsAreRefused) {
+  AlsoPrepare([](Platform& platform) {  // as an older version may have left it
+    platform.store->SetFloat("RemoteConfigData_banner_refresh_time", 0);
+  });
+  SetRemoteValues(R"({"banner_refresh_time": 0, "ad_break_wait_time": -5, "inter_interval": 0,
+                      "start_show_ads_level": 0, "extra_level_show": 7, "ads_more_game_link": 42})");
+  Start();
+  EXPECT_THAT(stage().log().Lines(log::Level::Warn),
+              ElementsAre("Remote values of the wrong type or out of range are ignored: ad_break_wait_time, "
+                          "ads_more_game_link, banner_refresh_time, extra_level_show, inter_interval"));
+  using enum RemoteEntry;
+  const auto data = [](RemoteEntry entry) { return RemoteConfigManager::Ins->DataAt(entry); };
+  EXPECT_THAT((std::array{data(AdBreakWaitTime), data(InterInterval), data(BannerRefreshTime),
+                          data(StartShowAdsLevel), data(ExtraLevelShow).substr(0, 5)}),
+              ElementsAre("120", "60", "30", "0", "7|15|"));
+  EXPECT_EQ(AdManager::Ins->bannerRefreshTime, 30);
+  EXPECT_EQ(StaticClass::MoreGameLink(), "");
+}
+
 TEST_F(RemoteConfigTest, TheBundledValuesAreTheOnesThatTheGameStartsWith) {
   Launch(options);
   const std::vector<RemoteConfigData> own = RemoteConfigManager::Ins->RemoteData;

@@ -15,7 +15,7 @@ using Json = nlohmann::json;
 constexpr int kMaxDepth = 16;
 
 /// Throws with the reason.
-RemoteConfigService::Values ParseValues(const std::string& text) {
+RemoteConfigService::Fetched ParseValues(const std::string& text) {
   const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
     return true;
@@ -23,12 +23,13 @@ RemoteConfigService::Values ParseValues(const std::string& text) {
   const Json document = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
   if (!document.is_object()) throw std::runtime_error("it is not a JSON object");
 
-  RemoteConfigService::Values values;
+  RemoteConfigService::Fetched fetched;
   for (const auto& [key, value] : document.items()) {
     if (value.is_null() || value.is_array()) throw std::runtime_error("one of its values is null or a list");
-    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    if (value.is_string()) fetched.texts.insert(key);
+    fetched.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
-  return values;
+  return fetched;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ RemoteConfigService::Values ParseValues(const std::string& text) {
 JsonRemoteConfig::JsonRemoteConfig(Mailbox& mailbox, Places places)
     : mailbox_(mailbox), places_(std::move(places)) {
   try {
-    activated_ = ParseValues(ReadFile(places_.activatedFile).value_or("{}"));
+    activated_ = ParseValues(ReadFile(places_.activatedFile).value_or("{}")).values;
   } catch (const std::runtime_error& failure) {
     log::Warn("{} is ignored: {}.", places_.activatedFile.string(), failure.what());
   }
@@ -51,7 +52,7 @@ void JsonRemoteConfig::SetDefaults(Values defaults, Callback done) {
   mailbox_.Post(std::move(done));
 }
 
-void JsonRemoteConfig::Fetch(std::function<void(const Values*)> done) {
+void JsonRemoteConfig::Fetch(std::function<void(const Fetched*)> done) {
   // The bundled file is a small asset like any other, and reading it here makes every start alike.
   if (places_.url.empty()) return Receive([&] { return ReadFile(places_.bundledFile).value_or(""); }, done);
   worker_ = std::jthread(
@@ -59,7 +60,7 @@ void JsonRemoteConfig::Fetch(std::function<void(const Values*)> done) {
 }
 
 void JsonRemoteConfig::Receive(const std::function<std::string()>& read,
-                               std::function<void(const Values*)> done) {
+                               std::function<void(const Fetched*)> done) {
   try {
     mailbox_.Post([this, done, values = ParseValues(read())] {
       fetched_ = values;
@@ -74,7 +75,7 @@ void JsonRemoteConfig::Receive(const std::function<std::string()>& read,
 }
 
 void JsonRemoteConfig::Activate(const std::vector<std::string>& refused, Callback done) {
-  Values values = fetched_;
+  Values values = fetched_.values;
   for (const std::string& key : refused) {
     values.erase(key);
     if (activated_.contains(key)) values[key] = activated_[key];

@@ -22,17 +22,18 @@ class JsonRemoteConfig : public RemoteConfigService {
 
   void CheckDependencies(std::function<void(bool)> done) override;
   void SetDefaults(Values defaults, Callback done) override;
-  void Fetch(std::function<void(const Values*)> done) override;
+  void Fetch(std::function<void(const Fetched*)> done) override;
   void Activate(const std::vector<std::string>& refused, Callback done) override;
   std::string GetValue(const std::string& key) const override;
 
  private:
   /// Runs `read`, on any thread, and posts what comes of it.
-  void Receive(const std::function<std::string()>& read, std::function<void(const Values*)> done);
+  void Receive(const std::function<std::string()>& read, std::function<void(const Fetched*)> done);
 
   Mailbox& mailbox_;
   Places places_;
-  Values defaults_, fetched_, activated_;
+  Values defaults_, activated_;
+  Fetched fetched_;
   std::jthread worker_;  ///< last, so that it has ended before the rest goes
 };
 
