@@ -1,7 +1,9 @@
 #include <thread>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/game_manager.h"
@@ -52,6 +54,23 @@ class WebServer {
 
   int socket_;
   std::jthread thread_;
+};
+
+/// A named pipe that nobody writes: opening it to read waits until it is let go.
+class Pipe {
+ public:
+  explicit Pipe(std::filesystem::path path) : path(std::move(path)) {
+    EXPECT_EQ(mkfifo(this->path.c_str(), 0600), 0);
+  }
+  ~Pipe() { LetGo(); }
+
+  /// Ends the wait of a reader that is in open() now.
+  void LetGo() const {
+    const int end = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (end >= 0) close(end);
+  }
+
+  std::filesystem::path path;
 };
 
 class RemoteConfigTest : public ServicesTest {
@@ -124,6 +143,29 @@ TEST_F(RemoteConfigTest, ABadServerCostsOneLineAndTheLastGoodValuesStay) {
 
   StartWith("file://" + (folder.path() / "local.json").string());
   EXPECT_EQ(RemoteConfigManager::Ins->DataAt(RemoteEntry::InterInterval), "9");
+}
+
+TEST_F(RemoteConfigTest, APipeThatNobodyWritesHoldsTheGameNoLongerThanAServerWould) {
+  const Pipe pipe(folder.path() / "pipe");
+  StartWith("file://" + pipe.path.string());
+  EXPECT_THAT(stage().log().Lines(log::Level::Warn), SizeIs(1));
+}
+
+TEST_F(RemoteConfigTest, QuittingDoesNotWaitForAFetch) {
+  const Pipe pipe(folder.path() / "pipe");
+  options.configUrl = "file://" + pipe.path.string();
+  Launch(options);
+  stage().WaitUntil([] { return AdManager::Ins->CanInitConfig; }, "the gate");
+  stage().Step(10);
+  std::this_thread::sleep_for(100ms);
+  // Had the game waited, it would wait for good.
+  const std::jthread rescue([&] {
+    std::this_thread::sleep_for(2s);
+    pipe.LetGo();
+  });
+  const Steady::time_point start = Steady::now();
+  Quit();
+  EXPECT_LT(Steady::now() - start, 1s);
 }
 
 TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
