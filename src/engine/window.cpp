@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/render/draw_scene.h"
 #include "engine/scene/input.h"
@@ -34,6 +36,18 @@ Vec2i DefaultSize() {
   return Vec2i(9, 16) * sixteenths;
 }
 
+/// Why no driver that shows something could start.
+std::string NoDisplay() {
+  std::vector<std::string> named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = std::getenv(variable);
+    if (display && *display) named.push_back(fmt::format("\"{}\" ({})", display, variable));
+  }
+  if (named.empty()) return "There is no display to play on: set DISPLAY or WAYLAND_DISPLAY";
+  if (named.size() == 1) return fmt::format("The display {} could not be opened", named[0]);
+  return fmt::format("Neither the display {} nor {} could be opened", named[0], named[1]);
+}
+
 }  // namespace
 
 Vec2i FitPlaySurface(Vec2i size) {
@@ -41,13 +55,16 @@ Vec2i FitPlaySurface(Vec2i size) {
 }
 
 Window::Window(const std::string& title, std::optional<Vec2i> size) {
-  // SDL would try Wayland, whose library has a complaint of its own to print when there is no login session.
-  if (!std::getenv("DISPLAY")) setenv("XDG_RUNTIME_DIR", "/", /*overwrite=*/0);
+  // SDL tries Wayland too, and without a login session Wayland's library prints a complaint of its own.
+  // It needs the folder only to find its display, so the stand-in is not left for programs that we start.
+  const bool standIn = !std::getenv("XDG_RUNTIME_DIR");
+  if (standIn) setenv("XDG_RUNTIME_DIR", "/", /*overwrite=*/0);
   StartVideo();
+  if (standIn) unsetenv("XDG_RUNTIME_DIR");
   // Left to choose, SDL falls back on a driver that shows nothing.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("There is no display to play on: set DISPLAY or WAYLAND_DISPLAY");
+    throw std::runtime_error(NoDisplay());
   }
   Open(title, size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }

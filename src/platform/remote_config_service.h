@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace fb {
 class RemoteConfigService {
  public:
   using Values = std::map<std::string, std::string>;
+  struct Fetched {
+    Values values;
+    /// The keys whose value came as text, rather than as a number, a switch or an object.
+    std::set<std::string> texts;
+  };
 
   virtual ~RemoteConfigService() = default;
 
@@ -22,7 +28,7 @@ class RemoteConfigService {
   virtual void SetDefaults(Values defaults, Callback done) = 0;
 
   /// Always asks the server. It gives none if that failed, which the service has then logged.
-  virtual void Fetch(std::function<void(const Values* fetched)> done) = 0;
+  virtual void Fetch(std::function<void(const Fetched* fetched)> done) = 0;
   /// Puts the last fetched values in force, but for the `refused` keys, which stay as they were.
   virtual void Activate(const std::vector<std::string>& refused, Callback done) = 0;
 

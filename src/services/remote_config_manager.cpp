@@ -1,5 +1,8 @@
 #include "services/remote_config_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/log.h"
@@ -29,6 +32,13 @@ std::optional<bool> ParseBool(std::string_view text) {
 /// Keeps the low 32 bits of a larger number.
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int64_t>(text); }
 
+bool IsTime(size_t position) {
+  using enum RemoteEntry;
+  constexpr std::array kTimes = {AdBreakWaitTime, InterStartWait, InterInterval, BannerRefreshTime,
+                                 GameplayBannerRefreshTime};
+  return std::ranges::find(kTimes, static_cast<RemoteEntry>(position)) != kTimes.end();
+}
+
 bool Fits(const std::string& text, RemoteConfigDataType type) {
   switch (type) {
     case RemoteConfigDataType::Bool:
@@ -41,6 +51,14 @@ bool Fits(const std::string& text, RemoteConfigDataType type) {
       return true;
   }
   return false;
+}
+
+/// A value of the entry's type, and above zero for a time: a banner that waits no time between loads
+/// reloads in every frame, and a break or interstitial that waits none comes back at once.
+bool FitsAt(const std::vector<RemoteConfigData>& list, size_t position, const std::string& text) {
+  const RemoteConfigDataType type = list[position].DataType;
+  const bool number = type == RemoteConfigDataType::Int || type == RemoteConfigDataType::Float;
+  return Fits(text, type) && (!number || !IsTime(position) || ParseNumber<float>(text) > 0.0f);
 }
 
 /// `text` must fit the entry's type.
@@ -82,9 +100,12 @@ void RemoteConfigData::Validate(Checker& check) const {
 }
 
 void RemoteConfigManager::Validate(Checker& check) const {
-  for (const RemoteConfigData& entry : RemoteData) {
-    if (std::ranges::count(RemoteData, entry.Key, &RemoteConfigData::Key) == 1) continue;
-    return check.That(false, RemoteData, "has the key \"" + entry.Key + "\" twice");
+  for (size_t i = 0; i < RemoteData.size(); ++i) {
+    const RemoteConfigData& entry = RemoteData[i];
+    if (std::ranges::count(RemoteData, entry.Key, &RemoteConfigData::Key) > 1)
+      return check.That(false, RemoteData, "has the key \"" + entry.Key + "\" twice");
+    if (Fits(entry.Data, entry.DataType) && !FitsAt(RemoteData, i, entry.Data))
+      return check.That(false, RemoteData, "needs a time above 0 for \"" + entry.Key + "\"");
   }
 }
 
@@ -108,7 +129,11 @@ Routine RemoteConfigManager::WaitInitConfig() {
 }
 
 void RemoteConfigManager::InitData() {
-  for (RemoteConfigData& entry : RemoteData) entry.Data = ReadCache(entry);
+  for (size_t i = 0; i < RemoteData.size(); ++i) {
+    // What an older version cached may be out of range now.
+    const std::string cached = ReadCache(RemoteData[i]);
+    if (FitsAt(RemoteData, i, cached)) RemoteData[i].Data = cached;
+  }
 }
 
 void RemoteConfigManager::OnDependenciesChecked(bool available) {
@@ -151,35 +176,41 @@ void RemoteConfigManager::InitDefault() {
 
 void RemoteConfigManager::FetchData() {
   log::Debug("StartFetchData");
-  Service().Fetch(WhileAlive([this](const RemoteConfigService::Values* fetched) { FetchComplete(fetched); }));
+  Service().Fetch(
+      WhileAlive([this](const RemoteConfigService::Fetched* fetched) { FetchComplete(fetched); }));
 }
 
-void RemoteConfigManager::FetchComplete(const RemoteConfigService::Values* fetched) {
+void RemoteConfigManager::FetchComplete(const RemoteConfigService::Fetched* fetched) {
   log::Debug("Config Fetch Complete");
   if (!fetched) return SetData();
 
   // Weeded out before activation, or a bad value would outlive the good one that it replaced.
   std::vector<std::string> refused;
-  for (const auto& [key, value] : *fetched) {
-    if (!IsUsable(key, value)) refused.push_back(key);
+  for (const auto& [key, value] : fetched->values) {
+    if (!IsUsable(key, value, fetched->texts.contains(key))) refused.push_back(key);
   }
   if (!refused.empty()) {
-    log::Warn("Remote values of the wrong type are ignored: {}", fmt::join(refused, ", "));
+    log::Warn("Remote values of the wrong type or out of range are ignored: {}", fmt::join(refused, ", "));
   }
   Service().Activate(refused, WhileAlive([this] { SetData(); }));
 }
 
-bool RemoteConfigManager::IsUsable(const std::string& key, const std::string& value) const {
+bool RemoteConfigManager::IsUsable(const std::string& key, const std::string& value, bool isText) const {
   if (key == configKey)
-    return MyAPIExtention::CheckCorrect(value) == kNoOverride || AdsRemoteSetting::FromJson(value);
+    return MyAPIExtention::CheckCorrect(value) == kNoOverride || AdsRemoteSetting::FromJson(value, {});
+  if (key == configKey + kMoreGameSuffix) return isText;
   const auto entry = std::ranges::find(RemoteData, key, &RemoteConfigData::Key);
-  return entry == RemoteData.end() || Fits(value, entry->DataType);
+  if (entry == RemoteData.end()) return true;
+  // A number is no text, though it could be read as one.
+  if (entry->DataType == RemoteConfigDataType::String && !isText) return false;
+  return FitsAt(RemoteData, entry - RemoteData.begin(), value);
 }
 
 void RemoteConfigManager::SetData() {
-  for (RemoteConfigData& entry : RemoteData) {
+  for (size_t i = 0; i < RemoteData.size(); ++i) {
+    RemoteConfigData& entry = RemoteData[i];
     const std::string value = Service().GetValue(entry.Key);
-    if (!Fits(value, entry.DataType)) continue;  // activated by a version that gave the key another type
+    if (!FitsAt(RemoteData, i, value)) continue;  // activated by a version that read the key otherwise
     WriteCache(entry, value);
     entry.Data = MyAPIExtention::CheckCorrect(ReadCache(entry));
   }

@@ -71,8 +71,8 @@ class RemoteConfigManager : public Component {
   Routine IEWaitSetDefaultData();
   void InitDefault();
   void FetchData();
-  void FetchComplete(const RemoteConfigService::Values* fetched);
-  bool IsUsable(const std::string& key, const std::string& value) const;
+  void FetchComplete(const RemoteConfigService::Fetched* fetched);
+  bool IsUsable(const std::string& key, const std::string& value, bool isText) const;
   void SetData();
   void ReportComplete();
 

@@ -22,8 +22,20 @@ refuses() {
 
 refuses '^Usage' "$game" --volume 11
 for size in 720 0x0 720x1280x3 -720x1280 99999x99999; do refuses 'expected WxH' "$game" "--size=$size"; done
+one_line() {
+  [[ $(wc -l <"$work/output") == 1 ]] || { echo "FAILED: more than one line:" && cat "$work/output" && exit 1; }
+}
 refuses 'no display' "$game" --data-dir "$work/data"
-[[ $(wc -l <"$work/output") == 1 ]] || { echo "FAILED: more than one line:" && cat "$work/output" && exit 1; }
+one_line
+# A display that names no server, and no login session either.
+absent=55
+while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do ((absent += 1)); done
+(
+  unset XDG_RUNTIME_DIR
+  export DISPLAY=:$absent
+  refuses "display \":$absent\" \(DISPLAY\) could not be opened" "$game" --data-dir "$work/data"
+  one_line
+)
 
 refuses '^Usage' "$playtest"
 refuses '^Usage' "$playtest" solve --seeds 0

@@ -68,6 +68,18 @@ TEST_F(GameFlowTest, ALevelEndsOnceAndIsReported) {
   EXPECT_EQ(Recorded("property", "stage_max").size(), 1) << "an old level unlocks nothing";
 }
 
+TEST_F(GameFlowTest, ExtraLevelsAreOfferedAfterTheListedLevelsUpToABadPiece) {
+  SetRemoteValues(R"({"ads": "O", "inter_start_wait": 9999, "extra_level_show": "0|x|2"})");
+  LaunchWith();
+  std::vector<bool> offers;
+  for (int index : {0, 1, 2}) {
+    Enter(index);
+    offers.push_back(game().ShowExtraLevel());
+  }
+  EXPECT_THAT(offers, ElementsAre(true, false, false));
+  EXPECT_THAT(stage().log().Lines(log::Level::Warn), ElementsAre(HasSubstr("not a number")));
+}
+
 TEST_F(GameFlowTest, NextAndSkipMoveOnOrQuitAtTheEndOfALine) {
   const struct {
     GameType type;

@@ -104,6 +104,7 @@ TEST_F(LevelControllerTest, ARunningCountdownIsNotStartedAgainAndAWinStopsIt) {
   PlayTimed(true);
   player->Wait(2);
   player->Tap("item");
+  game().OnContinue();  // not lost, so nothing to continue
   player->Wait(1);
   EXPECT_EQ(Clock(), "0:02");
   player->Find<BaseItemController>("item").isCheck = true;

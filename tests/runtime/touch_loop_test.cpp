@@ -29,8 +29,10 @@ class TouchLoopTest : public RuntimeTest {
         - {name: a, at: [-100, 0], size: 300, layer: Item, BoxCollider: {}}
         - {name: c, children: [{at: [0, -400], size: 100, layer: Item, BoxCollider: {}}]}
         - {size: 2000, layer: Slot, BoxCollider: {}}
-        - {at: [-200, 100], size: 80, Button: {}})");
-    for (const char* name : {"a", "b", "c"}) player->Find(name).Add<Witness>().calls = &calls_;
+        - {at: [-200, 100], size: 80, Button: {}}
+        - {children: [{name: d, at: [0, 400], size: 100, layer: Item, BoxCollider: {}}]}
+        - {children: [{name: e, at: [0, 400], size: 100, layer: Item, BoxCollider: {}}]})");
+    for (const char* name : {"a", "b", "c", "d", "e"}) player->Find(name).Add<Witness>().calls = &calls_;
     player->Step();
   }
   std::string Calls() { return std::exchange(calls_, {}); }
@@ -47,7 +49,8 @@ TEST_F(TouchLoopTest, TheLaterSiblingWinsAndAChildsColliderCountsForItsParent) {
   player->Hold({0, 0}, 0.1f);
   player->Hold(Canvas(0, -400), 0.1f);
   player->Hold(Canvas(0, 300), 0.1f);
-  EXPECT_EQ(Calls(), "a<a-a>b<b-b>c<c-c>");
+  player->Hold(Canvas(0, 400), 0.1f);  // d and e are both first under their parents: the first hit wins
+  EXPECT_EQ(Calls(), "a<a-a>b<b-b>c<c-c>d<d-d>");
 }
 
 TEST_F(TouchLoopTest, EachFingerKeepsItsOwnItem) {

@@ -192,6 +192,16 @@ TEST_F(FlowTest, TheAdBreakComesBackUntilItsAdIsWatched) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+TEST_F(FlowTest, NoAdBreakOpensOnceTheLevelHasEnded) {
+  SetRemote(R"(, "ad_break_show_level": 0, "ad_break_wait_time": 5)");
+  Enter(0);
+  go->WaitFor(UI::AdBreak);
+  GameManager::Ins->OnLose();  // under the break, whose No then sets off the next
+  go->Click(UI::AdBreak, "no");
+  player->Wait(6);
+  EXPECT_THAT(Showing(), ElementsAre(UI::Gameplay, UI::Lose));
+}
+
 TEST_F(FlowTest, AnAdUnlocksThreeLevelsOrOneExtraLevel) {
   OpenLevelSelect(4);
   go->Click(go->LevelCard(UI::SelectLevel, 5));

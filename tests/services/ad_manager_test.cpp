@@ -236,9 +236,35 @@ TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
   EXPECT_EQ(mediation().positions.at("level-banner"), BannerPos::BottomCenter);
 }
 
+TEST(AdsRemoteSettingTest, ATimeLeftOutZeroOrNegativeIsTheGamesOwn) {
+  const AdsRemoteSetting own{.NativeReloadTime = 30, .StartWaitShowFull = 90, .TimeBetweenShowFull = 60};
+  const auto times = [](const AdsRemoteSetting& setting) {
+    return std::array{setting.NativeReloadTime, setting.StartWaitShowFull, setting.TimeBetweenShowFull};
+  };
+  for (const char* text :
+       {"{}", R"({"NativeReloadTime": 0, "StartWaitShowFull": 0, "TimeBetweenShowFull": 0})",
+        R"({"NativeReloadTime": -1, "StartWaitShowFull": -0.5, "TimeBetweenShowFull": -60})"}) {
+    const auto setting = AdsRemoteSetting::FromJson(text, own);
+    ASSERT_TRUE(setting) << text;
+    EXPECT_THAT(times(*setting), ElementsAre(30, 90, 60)) << text;
+  }
+  const auto setting = AdsRemoteSetting::FromJson(
+      R"({"NativeReloadTime": 0.5, "StartWaitShowFull": 2, "TimeBetweenShowFull": 3})", own);
+  ASSERT_TRUE(setting);
+  EXPECT_THAT(times(*setting), ElementsAre(0.5f, 2, 3));
+}
+
+TEST_F(AdManagerTest, ANativeCardKeepsTheGamesReloadTimeWhenTheRemoteTextHasNone) {
+  SetRemoteValues(R"({"ads": {"IsShowBanner": true}})");
+  Start();
+  stage().scene().Load("widgets/native-ad", stage().scene().root());
+  stage().Wait(65);
+  EXPECT_THAT(Gaps(network().loadTimes), ElementsAre(30, 30));
+}
+
 TEST(AdsRemoteSettingTest, MissingKeysKeepTheirDefaultsAndWrongTypesSpoilTheWhole) {
   const auto setting =
-      AdsRemoteSetting::FromJson(R"({"NativeReloadTime": 1.5, "BannerColor": [1, 0], "New": 1})");
+      AdsRemoteSetting::FromJson(R"({"NativeReloadTime": 1.5, "BannerColor": [1, 0], "New": 1})", {});
   ASSERT_TRUE(setting);
   EXPECT_EQ(setting->NativeReloadTime, 1.5f);
   EXPECT_THAT(setting->BannerColor, ElementsAre(BannerColor::NoColor, BannerColor::Black));
@@ -248,7 +274,7 @@ TEST(AdsRemoteSettingTest, MissingKeysKeepTheirDefaultsAndWrongTypesSpoilTheWhol
        {"", "[]", "{", R"({"IsShowBanner": 1})", R"({"TimeBetweenShowFull": "9"})",
         R"({"NativeReloadTime": 1e300})", R"({"BannerPos": 7})", R"({"BannerPos": [9]})",
         R"({"BannerPos": [-1]})", R"({"BannerPos": [99]})", R"({"BannerPos": [4294967297]})"}) {
-    EXPECT_FALSE(AdsRemoteSetting::FromJson(text)) << text;
+    EXPECT_FALSE(AdsRemoteSetting::FromJson(text, {})) << text;
   }
 }
 

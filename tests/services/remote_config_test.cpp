@@ -1,7 +1,9 @@
 #include <thread>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/game_manager.h"
@@ -52,6 +54,23 @@ class WebServer {
 
   int socket_;
   std::jthread thread_;
+};
+
+/// A named pipe that nobody writes: opening it to read waits until it is let go.
+class Pipe {
+ public:
+  explicit Pipe(std::filesystem::path path) : path(std::move(path)) {
+    EXPECT_EQ(mkfifo(this->path.c_str(), 0600), 0);
+  }
+  ~Pipe() { LetGo(); }
+
+  /// Ends the wait of a reader that is in open() now.
+  void LetGo() const {
+    const int end = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (end >= 0) close(end);
+  }
+
+  std::filesystem::path path;
 };
 
 class RemoteConfigTest : public ServicesTest {
@@ -126,6 +145,29 @@ TEST_F(RemoteConfigTest, ABadServerCostsOneLineAndTheLastGoodValuesStay) {
   EXPECT_EQ(RemoteConfigManager::Ins->DataAt(RemoteEntry::InterInterval), "9");
 }
 
+TEST_F(RemoteConfigTest, APipeThatNobodyWritesHoldsTheGameNoLongerThanAServerWould) {
+  const Pipe pipe(folder.path() / "pipe");
+  StartWith("file://" + pipe.path.string());
+  EXPECT_THAT(stage().log().Lines(log::Level::Warn), SizeIs(1));
+}
+
+TEST_F(RemoteConfigTest, QuittingDoesNotWaitForAFetch) {
+  const Pipe pipe(folder.path() / "pipe");
+  options.configUrl = "file://" + pipe.path.string();
+  Launch(options);
+  stage().WaitUntil([] { return AdManager::Ins->CanInitConfig; }, "the gate");
+  stage().Step(10);
+  std::this_thread::sleep_for(100ms);
+  // Had the game waited, it would wait for good.
+  const std::jthread rescue([&] {
+    std::this_thread::sleep_for(2s);
+    pipe.LetGo();
+  });
+  const Steady::time_point start = Steady::now();
+  Quit();
+  EXPECT_LT(Steady::now() - start, 1s);
+}
+
 TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
   const Edits withSwitch = {
       {"      RemoteData:\n", "      RemoteData:\n        - {Key: flag, DataType: Bool, Data: 'False'}\n"}};
@@ -140,6 +182,25 @@ TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
   EXPECT_THAT((std::array{data(0), data(2), data(5), data(7)}), ElementsAre("True", "3", "0.1", "1\r\n2"));
   Settle();
   EXPECT_EQ(StaticClass::MoreGameLink(), "https://example.org/");
+}
+
+TEST_F(RemoteConfigTest, TimesOfZeroOrLessAndNumbersForTextsAreRefused) {
+  AlsoPrepare([](Platform& platform) {  // as an older version may have left it
+    platform.store->SetFloat("RemoteConfigData_banner_refresh_time", 0);
+  });
+  SetRemoteValues(R"({"banner_refresh_time": 0, "ad_break_wait_time": -5, "inter_interval": 0,
+                      "start_show_ads_level": 0, "extra_level_show": 7, "ads_more_game_link": 42})");
+  Start();
+  EXPECT_THAT(stage().log().Lines(log::Level::Warn),
+              ElementsAre("Remote values of the wrong type or out of range are ignored: ad_break_wait_time, "
+                          "ads_more_game_link, banner_refresh_time, extra_level_show, inter_interval"));
+  using enum RemoteEntry;
+  const auto data = [](RemoteEntry entry) { return RemoteConfigManager::Ins->DataAt(entry); };
+  EXPECT_THAT((std::array{data(AdBreakWaitTime), data(InterInterval), data(BannerRefreshTime),
+                          data(StartShowAdsLevel), data(ExtraLevelShow).substr(0, 5)}),
+              ElementsAre("120", "60", "30", "0", "7|15|"));
+  EXPECT_EQ(AdManager::Ins->bannerRefreshTime, 30);
+  EXPECT_EQ(StaticClass::MoreGameLink(), "");
 }
 
 TEST_F(RemoteConfigTest, TheBundledValuesAreTheOnesThatTheGameStartsWith) {

@@ -9,7 +9,6 @@
 namespace fb {
 namespace {
 
-constexpr long kTimeoutMs = 5000;
 constexpr size_t kMaxBytes = 1 << 20;
 constexpr long kMaxRedirects = 5;
 
@@ -46,7 +45,7 @@ std::string Download(const std::string& url, std::stop_token stop) {
   set(CURLOPT_REDIR_PROTOCOLS_STR, strncasecmp(url.c_str(), "https:", 6) == 0 ? "https" : "http,https");
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
-  set(CURLOPT_TIMEOUT_MS, kTimeoutMs);
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::chrono::milliseconds(kDownloadLimit).count()));
   set(CURLOPT_QUICK_EXIT, 1L);  // or a name lookup that hangs would be waited for beyond the limit
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_WRITEFUNCTION, Append);

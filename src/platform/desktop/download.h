@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <stop_token>
 #include <string>
 
@@ -8,7 +9,9 @@ namespace fb {
 /// Gets the transfer library ready, on the main thread; false if it cannot run.
 bool PrepareDownloads();
 
-/// The content of an http, https or file URL, within 5 seconds and 1 MiB and with certificates checked.
+constexpr std::chrono::seconds kDownloadLimit{5};
+
+/// The content of an http, https or file URL, within kDownloadLimit and 1 MiB and with certificates checked.
 /// It blocks, and throws with the reason on any failure. The reason leaves out the URL, which may hold a key.
 std::string Download(const std::string& url, std::stop_token stop);
 

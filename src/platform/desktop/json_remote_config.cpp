@@ -1,5 +1,10 @@
 #include "platform/desktop/json_remote_config.h"
 
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -15,7 +20,7 @@ using Json = nlohmann::json;
 constexpr int kMaxDepth = 16;
 
 /// Throws with the reason.
-RemoteConfigService::Values ParseValues(const std::string& text) {
+RemoteConfigService::Fetched ParseValues(const std::string& text) {
   const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
     return true;
@@ -23,23 +28,34 @@ RemoteConfigService::Values ParseValues(const std::string& text) {
   const Json document = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
   if (!document.is_object()) throw std::runtime_error("it is not a JSON object");
 
-  RemoteConfigService::Values values;
+  RemoteConfigService::Fetched fetched;
   for (const auto& [key, value] : document.items()) {
     if (value.is_null() || value.is_array()) throw std::runtime_error("one of its values is null or a list");
-    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    if (value.is_string()) fetched.texts.insert(key);
+    fetched.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
-  return values;
+  return fetched;
 }
 
 }  // namespace
 
+struct JsonRemoteConfig::Transfer {
+  std::stop_source stop;
+  std::mutex mutex;
+  std::optional<Outcome> outcome;  ///< set once, by the downloading thread
+};
+
 JsonRemoteConfig::JsonRemoteConfig(Mailbox& mailbox, Places places)
     : mailbox_(mailbox), places_(std::move(places)) {
   try {
-    activated_ = ParseValues(ReadFile(places_.activatedFile).value_or("{}"));
+    activated_ = ParseValues(ReadFile(places_.activatedFile).value_or("{}")).values;
   } catch (const std::runtime_error& failure) {
     log::Warn("{} is ignored: {}.", places_.activatedFile.string(), failure.what());
   }
+}
+
+JsonRemoteConfig::~JsonRemoteConfig() {
+  if (transfer_) transfer_->stop.request_stop();
 }
 
 void JsonRemoteConfig::CheckDependencies(std::function<void(bool)> done) {
@@ -51,30 +67,58 @@ void JsonRemoteConfig::SetDefaults(Values defaults, Callback done) {
   mailbox_.Post(std::move(done));
 }
 
-void JsonRemoteConfig::Fetch(std::function<void(const Values*)> done) {
-  // The bundled file is a small asset like any other, and reading it here makes every start alike.
-  if (places_.url.empty()) return Receive([&] { return ReadFile(places_.bundledFile).value_or(""); }, done);
-  worker_ = std::jthread(
-      [this, done](std::stop_token stop) { Receive([&] { return Download(places_.url, stop); }, done); });
+void JsonRemoteConfig::Fetch(std::function<void(const Fetched*)> done) {
+  const auto receive = [](const auto& read) -> Outcome {
+    try {
+      return ParseValues(read());
+    } catch (const std::exception& failure) {
+      return failure.what();
+    }
+  };
+  if (places_.url.empty()) {
+    // The bundled file is a small asset like any other, and reading it here makes every start alike.
+    Outcome outcome = receive([&] { return ReadFile(places_.bundledFile).value_or(""); });
+    return mailbox_.Post([this, done, outcome] { Answer(outcome, done); });
+  }
+
+  // The thread is never joined: a file URL may name a pipe that nobody writes, and then curl waits in
+  // open() for good. Such a thread ends with the process.
+  transfer_ = std::make_shared<Transfer>();
+  std::thread([transfer = transfer_, url = places_.url, receive] {
+    Outcome outcome = receive([&] { return Download(url, transfer->stop.get_token()); });
+    const std::lock_guard lock(transfer->mutex);
+    transfer->outcome = std::move(outcome);
+  }).detach();
+  AwaitTransfer(std::move(done), Steady::now() + kDownloadLimit);
 }
 
-void JsonRemoteConfig::Receive(const std::function<std::string()>& read,
-                               std::function<void(const Values*)> done) {
-  try {
-    mailbox_.Post([this, done, values = ParseValues(read())] {
-      fetched_ = values;
-      done(&fetched_);
-    });
-  } catch (const std::exception& failure) {
-    mailbox_.Post([done, reason = std::string(failure.what())] {
-      log::Warn("The remote configuration was not fetched ({}). The last values stay.", reason);
-      done(nullptr);
-    });
+void JsonRemoteConfig::AwaitTransfer(std::function<void(const Fetched*)> done, Steady::time_point deadline) {
+  mailbox_.Post([this, done = std::move(done), deadline, transfer = transfer_]() mutable {
+    std::optional<Outcome> outcome;
+    {
+      const std::lock_guard lock(transfer->mutex);
+      outcome = std::move(transfer->outcome);
+    }
+    if (!outcome && Steady::now() < deadline) return AwaitTransfer(std::move(done), deadline);
+    if (!outcome) {
+      transfer->stop.request_stop();
+      outcome = fmt::format("no answer came within {} seconds", kDownloadLimit.count());
+    }
+    Answer(*std::move(outcome), done);
+  });
+}
+
+void JsonRemoteConfig::Answer(Outcome outcome, const std::function<void(const Fetched*)>& done) {
+  if (std::string* reason = std::get_if<std::string>(&outcome)) {
+    log::Warn("The remote configuration was not fetched ({}). The last values stay.", *reason);
+    return done(nullptr);
   }
+  fetched_ = std::get<Fetched>(std::move(outcome));
+  done(&fetched_);
 }
 
 void JsonRemoteConfig::Activate(const std::vector<std::string>& refused, Callback done) {
-  Values values = fetched_;
+  Values values = fetched_.values;
   for (const std::string& key : refused) {
     values.erase(key);
     if (activated_.contains(key)) values[key] = activated_[key];

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <memory>
+#include <variant>
 
 #include "platform/mailbox.h"
 #include "platform/remote_config_service.h"
@@ -19,21 +21,32 @@ class JsonRemoteConfig : public RemoteConfigService {
   };
 
   JsonRemoteConfig(Mailbox& mailbox, Places places);
+  /// Leaves a download that is still going to end on its own, without waiting for it.
+  ~JsonRemoteConfig() override;
 
   void CheckDependencies(std::function<void(bool)> done) override;
   void SetDefaults(Values defaults, Callback done) override;
-  void Fetch(std::function<void(const Values*)> done) override;
+  void Fetch(std::function<void(const Fetched*)> done) override;
   void Activate(const std::vector<std::string>& refused, Callback done) override;
   std::string GetValue(const std::string& key) const override;
 
  private:
-  /// Runs `read`, on any thread, and posts what comes of it.
-  void Receive(const std::function<std::string()>& read, std::function<void(const Values*)> done);
+  using Steady = std::chrono::steady_clock;
+  /// The values, or why there are none.
+  using Outcome = std::variant<Fetched, std::string>;
+  struct Transfer;
+
+  /// Looks in each delivery of the mailbox whether the download is over, and gives up at the deadline:
+  /// a URL can name what never answers, and curl's own limit does not cover every wait.
+  void AwaitTransfer(std::function<void(const Fetched*)> done, Steady::time_point deadline);
+  void Answer(Outcome outcome, const std::function<void(const Fetched*)>& done);
 
   Mailbox& mailbox_;
   Places places_;
-  Values defaults_, fetched_, activated_;
-  std::jthread worker_;  ///< last, so that it has ended before the rest goes
+  Values defaults_, activated_;
+  Fetched fetched_;
+  /// Shared with the thread that downloads, which may outlive this.
+  std::shared_ptr<Transfer> transfer_;
 };
 
 }  // namespace fb

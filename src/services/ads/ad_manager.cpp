@@ -24,6 +24,9 @@ void AdManager::Validate(Checker& check) const {
   const size_t banners = androidIdSetting.BANNER_ID_MEDIATION.size();
   check.That(androidSetting.BannerPos.size() >= banners && androidSetting.BannerColor.size() >= banners,
              androidSetting, "needs a BannerPos and a BannerColor for each banner unit");
+  // Remote settings fall back on these times.
+  check.That(androidSetting.HasTimes(), androidSetting,
+             "needs NativeReloadTime, StartWaitShowFull and TimeBetweenShowFull above 0");
 }
 
 void AdManager::Awake() {
@@ -113,8 +116,9 @@ Routine AdManager::WaitInitRemoveConfig() {
 void AdManager::OnConfigInitComplete() {
   const std::string text = MyAPIExtention::CheckCorrect(platform().remoteConfig->GetValue(androidConfigKey));
   log::Debug("Key {}: {}", androidConfigKey, text);
-  const std::optional<AdsRemoteSetting> setting =
-      text == RemoteConfigManager::kNoOverride ? androidSetting : AdsRemoteSetting::FromJson(text);
+  const std::optional<AdsRemoteSetting> setting = text == RemoteConfigManager::kNoOverride
+                                                      ? androidSetting
+                                                      : AdsRemoteSetting::FromJson(text, androidSetting);
   if (!setting) return;
   curSetting = *setting;
 

@@ -1,15 +1,33 @@
 #include "services/ads/ads_settings.h"
 
+#include <algorithm>
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "services/json_record.h"
 
 namespace fb {
+namespace {
 
-std::optional<AdsRemoteSetting> AdsRemoteSetting::FromJson(const std::string& text) {
+constexpr std::array kTimes = {&AdsRemoteSetting::NativeReloadTime, &AdsRemoteSetting::StartWaitShowFull,
+                               &AdsRemoteSetting::TimeBetweenShowFull};
+
+}  // namespace
+
+std::optional<AdsRemoteSetting> AdsRemoteSetting::FromJson(const std::string& text,
+                                                           const AdsRemoteSetting& own) {
   AdsRemoteSetting setting;
+  for (const auto time : kTimes) setting.*time = own.*time;
   if (!JsonRecordReader<nlohmann::json>::Parse(text, setting)) return std::nullopt;
+  for (const auto time : kTimes) {
+    if (!(setting.*time > 0)) setting.*time = own.*time;
+  }
   return setting;
+}
+
+bool AdsRemoteSetting::HasTimes() const {
+  return std::ranges::all_of(kTimes, [this](const auto time) { return this->*time > 0; });
 }
 
 }  // namespace fb

@@ -26,8 +26,12 @@ struct AdsRemoteSetting {
   float StartWaitShowFull = 30;    ///< seconds from the start to the first paced interstitial
   float TimeBetweenShowFull = 20;  ///< seconds
 
-  /// None unless the text is a JSON object whose known members all have the right type.
-  static std::optional<AdsRemoteSetting> FromJson(const std::string& text);
+  /// None unless the text is a JSON object whose known members all have the right type. A time that the
+  /// text leaves out, or gives as zero or less, is taken from `own`: at zero, native cards and
+  /// interstitials would come as fast as they load.
+  static std::optional<AdsRemoteSetting> FromJson(const std::string& text, const AdsRemoteSetting& own);
+  /// Every time is above zero.
+  bool HasTimes() const;
 
   RECORD(IsUseAppOpenAd, IsUseNative, NativeReloadTime, IsShowBanner, IsUseCollapsibleBanner, BannerColor,
          BannerPos, IsRefocusShowAds, StartWaitShowFull, TimeBetweenShowFull)
