@@ -31,8 +31,10 @@ refuses 'has no level "nowhere"' "$playtest" solve nowhere
 
 cp -r "$3" "$work/assets"
 echo 'Imago: {}' >>"$work"/assets/Levels/*-picnic/scene.yaml
+: >"$work"/assets/Levels/*-puffer/solution.yaml
 for verb in lint solve; do
   refuses 'picnic/scene.yaml:[0-9]+: Imago: unknown component' "$playtest" $verb --assets "$work/assets" picnic
+  refuses 'puffer/solution.yaml:1: the solution has no steps' "$playtest" $verb --assets "$work/assets" puffer
 done
 printf 'levels:\n  - {LevelId: one}\n' >"$work/assets/catalogue.yaml"
 refuses '^catalogue.yaml:2: LevelId' "$playtest" lint --assets "$work/assets"
