@@ -25,6 +25,11 @@ for size in 720 0x0 720x1280x3 -720x1280 99999x99999; do refuses 'expected WxH' 
 refuses 'no display' "$game" --data-dir "$work/data"
 [[ $(wc -l <"$work/output") == 1 ]] || { echo "FAILED: more than one line:" && cat "$work/output" && exit 1; }
 
+# The README's table of flags says what --help says.
+words=$(grep -F '| `--data-dir DIR`' "$3/../README.md" | cut -d'|' -f3 | tr -d '`' | xargs)
+"$game" --help | tr -s " " | grep -qiF -- "--data-dir DIR ${words:-?}" ||
+  { echo "FAILED: --help does not describe --data-dir as the README does: \"$words\"" && exit 1; }
+
 refuses '^Usage' "$playtest"
 refuses '^Usage' "$playtest" solve --seeds 0
 refuses 'has no level "nowhere"' "$playtest" solve nowhere
