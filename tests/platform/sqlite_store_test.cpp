@@ -144,6 +144,7 @@ TEST_F(SqliteStoreTest, SavingComesBackOnceAReadOnlyFileIsWritableAgain) {
     EXPECT_EQ(store.GetInt("TopLevel"), 13);
     EXPECT_EQ(log.Count(log::Level::Warn), 1);
   }
+  EXPECT_FALSE(fs::exists(file.string() + "-shm"));
   // What an earlier run on the read-only file may have left behind.
   for (const char* suffix : {"-wal", "-shm"}) ReplaceFile(file.string() + suffix, "");
   for (const char* suffix : {"-wal", "-shm"}) fs::permissions(file.string() + suffix, fs::perms::owner_read);
