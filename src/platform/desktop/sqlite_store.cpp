@@ -55,11 +55,13 @@ std::string Uri(const fs::path& file, const char* query) {
 }
 
 /// Without a journal that holds anything, the file is all there is. It is then read as it stands, which
-/// writes nothing at all: even a plain read would want to make a journal index beside it.
+/// writes nothing at all: even a plain read would want to make a journal index beside it. Where that index
+/// can neither be found nor made, the file alone is the best there is.
 std::string ReadOnlyUri(const fs::path& file) {
   std::error_code absent;
   const bool journal = fs::file_size(file.string() + "-wal", absent) > 0 && !absent;
-  return Uri(file, journal ? "mode=ro" : "immutable=1");
+  const bool index = fs::exists(file.string() + "-shm", absent) || Writable(file.parent_path());
+  return Uri(file, journal && index ? "mode=ro" : "immutable=1");
 }
 
 /// Renames the file and its journal to a name that is not taken yet, and gives that name.
