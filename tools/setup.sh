@@ -13,6 +13,7 @@ game_packages=(
 check_packages=(clang-format xvfb xauth xdotool sqlite3)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+complain() { printf '\033[1;31m==> %s\033[0m\n' "$*" >&2; }
 
 install_packages() {
   local package missing=() as_root=()
@@ -27,17 +28,46 @@ install_packages() {
   command -v npm >/dev/null || missing+=(npm)
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      complain "Some packages are missing, and there is no sudo to install them with. Run this as root (su -):"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "Then run ./$(basename "$0") again." >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   say "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt shows the download as it goes; the unpacking, thousands of lines, goes to a log unless it fails.
+  "${as_root[@]}" apt-get install -y --no-install-recommends --download-only "${missing[@]}"
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/fiddlebox-setup.XXXXXX")
+  say "Unpacking and setting up"
+  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o Dpkg::Use-Pty=0 "${missing[@]}" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    complain "Installing the packages failed; the whole account is in $log"
+    exit 1
+  fi
+  rm -f "$log"
 }
 
 fetch_art() {
   local folder=$root/tools/assets
   cmp -s "$folder/package-lock.json" "$folder/node_modules/.fetched" && return
   say "Fetching the object art and the font"
-  (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund && cp package-lock.json node_modules/.fetched)
+  if ! (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund && cp package-lock.json node_modules/.fetched); then
+    complain "npm could not fetch the object art and the font into tools/assets/node_modules (its message is above)."
+    cat >&2 <<'EOF'
+Check that this machine reaches npm's registry: `npm ping` tells.
+Behind a proxy, npm needs it too: npm config set proxy URL, and https-proxy the same.
+A proxy or firewall with a certificate authority of its own needs npm to trust it:
+  npm config set cafile /path/to/that-authority.pem
+Then run this again.
+EOF
+    exit 1
+  fi
 }
 
 # configure FOLDER [cmake options]

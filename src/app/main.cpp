@@ -34,7 +34,9 @@ int main(int argc, char** argv) try {
   std::optional<fb::Vec2i> size;
   CLI::App app("Fiddlebox: a long line of small puzzles, each with one trick.", "fiddlebox");
   app.failure_message(CLI::FailureMessage::help);
-  app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
+  app.add_option("--data-dir", options.dataFolder,
+                 "Where everything the game keeps is written, in place of ~/.local/share/fiddlebox/")
+      ->type_name("DIR");
   fb::AddSizeOption(app, size, "The window's size");
   app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")
       ->type_name("URL");

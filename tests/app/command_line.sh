@@ -37,14 +37,21 @@ while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do ((absent +=
   one_line
 )
 
+# The README's table of flags says what --help says.
+words=$(grep -F '| `--data-dir DIR`' "$3/../README.md" | cut -d'|' -f3 | tr -d '`' | xargs)
+"$game" --help | tr -s " " | grep -qiF -- "--data-dir DIR ${words:-?}" ||
+  { echo "FAILED: --help does not describe --data-dir as the README does: \"$words\"" && exit 1; }
+
 refuses '^Usage' "$playtest"
 refuses '^Usage' "$playtest" solve --seeds 0
 refuses 'has no level "nowhere"' "$playtest" solve nowhere
 
 cp -r "$3" "$work/assets"
 echo 'Imago: {}' >>"$work"/assets/Levels/*-picnic/scene.yaml
+: >"$work"/assets/Levels/*-puffer/solution.yaml
 for verb in lint solve; do
   refuses 'picnic/scene.yaml:[0-9]+: Imago: unknown component' "$playtest" $verb --assets "$work/assets" picnic
+  refuses 'puffer/solution.yaml:1: the solution has no steps' "$playtest" $verb --assets "$work/assets" puffer
 done
 printf 'levels:\n  - {LevelId: one}\n' >"$work/assets/catalogue.yaml"
 refuses '^catalogue.yaml:2: LevelId' "$playtest" lint --assets "$work/assets"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/text.h"
 #include "engine/widgets/slider.h"
 #include "support/bare_scene.h"
@@ -34,6 +36,8 @@ TEST(TemplateFaultsTest, EachNamesItsFileAndLine) {
       {"{use: widgets/prompt, with: {flavour: 1}}", "no such parameter"},
       {"{use: test}", "uses itself"},
       {"{repeat: {count: [100, 100]}}", "too many objects"},
+      {"{size: [10, -5]}", "size: must not be below 0"},
+      {"{anchors: [[0, 0], [1, 0]], size: [-10, -5]}", "size: must not be below 0"},
   };
   for (const auto& [object, problem] : cases) {
     EXPECT_THAT(FaultsIn(fmt::format("children:\n  - {{name: twin}}\n  - {{name: twin}}\n  - {}", object)),
@@ -44,6 +48,28 @@ TEST(TemplateFaultsTest, EachNamesItsFileAndLine) {
 TEST(TemplateFaultsTest, AllAreReportedAndASharedOneOnlyOnce) {
   EXPECT_EQ(FaultsIn("templates:\n  bad: {angel: 1}\nchildren:\n  - use: bad\n  - use: bad\n  - {sise: 1}"),
             "test.yaml:2: angel: unknown key\ntest.yaml:6: sise: unknown key");
+}
+
+TEST(TemplateFaultsTest, AnEmptyTemplateIsRefusedWhereItIsUsed) {
+  EXPECT_EQ(FaultsIn("templates:\n  blank:\nchildren:\n  - {name: a}\n  - use: blank"),
+            "test.yaml:5: use: the template is empty");
+  EXPECT_EQ(FaultsIn(""), "test.yaml:1: the template is empty");
+}
+
+TEST(TemplateFaultsTest, WhatATemplateGrowsToIsBounded) {
+  // Each line holds ten of the one before, by aliases or by uses.
+  std::string aliases = "templates:\n  t0: &t0 [x, x, x, x, x, x, x, x, x, x]\n";
+  std::string uses = "templates:\n  t0: {}\n";
+  for (int i = 1; i <= 9; ++i) {
+    aliases +=
+        fmt::format("  t{}: &t{} [{}]\n", i, i, fmt::join(std::vector(10, fmt::format("*t{}", i - 1)), ", "));
+    uses += fmt::format("  t{}: {{children: [{}]}}\n", i,
+                        fmt::join(std::vector(10, fmt::format("{{use: t{}}}", i - 1)), ", "));
+  }
+  uses += "use: t9\n";
+  for (const std::string& yaml : {aliases, uses}) {
+    EXPECT_THAT(FaultsIn(yaml), AllOf(StartsWith("test.yaml:"), HasSubstr("grows too large"))) << yaml;
+  }
 }
 
 class TemplatesTest : public BareSceneTest {};

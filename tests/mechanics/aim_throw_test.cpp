@@ -50,6 +50,31 @@ TEST_F(AimThrowTest, AFailedKnifeEndsTheThrowingAndOneWaitsAfterTheRestart) {
   EXPECT_EQ(waiting.parent(), &player.Find("candles"));
 }
 
+TEST_F(AimThrowTest, AKnifePlacedInThePoolIsHarmlessUntilItIsThrown) {
+  Player& player = PlayScene(R"(
+    templates:
+      knife: {size: [24, 120], layer: Wrong, BoxCollider: {},
+              KnifeController: {moveSpeed: 14, checkCollider: ., wallMask: Wall, checkMask: Wrong, onTouchWall: Stay}}
+    LevelController: {levelSteps: [{levelItems: [thrower]}]}
+    children:
+      - {name: hand, at: [0, -400]}
+      - {name: wall, at: [0, 500], size: [400, 40], layer: Wall, BoxCollider: {}}
+      - name: knives
+        children:
+          - {use: knife, name: spare, hidden: true}
+          - {use: knife, name: placed, at: [0, 100]}
+      - name: thrower
+        layer: Item
+        BoxCollider: {size: [960, 1680]}
+        ThrowKnifeItemController:
+          {gameType: NumKnife, numNeed: 1, knifePrefabs: spare, knives: [placed], knivesParent: knives,
+           knivesStartPos: hand, timeBetweenKnife: 2})");
+  EXPECT_FALSE(player.Find<Collider>("placed").enabled());
+  player.Tap(Canvas(300, 0));
+  player.Wait(1);
+  EXPECT_TRUE(player.won());
+}
+
 TEST_F(AimThrowTest, KnivesThatMissReturnToThePool) {
   Player& player = PlayLevel("apple-darts");
   player.Find("bee").Hide();

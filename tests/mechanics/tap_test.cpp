@@ -88,6 +88,15 @@ TEST_F(TapTest, AFinishingEffectSolvesOnlyAtItsEnd) {
   EXPECT_TRUE(Solved(player, "item"));
 }
 
+TEST_F(TapTest, AFinishingEffectOfFewerStepsThanTapsStillSolves) {
+  Player& player = PlayItem(
+      "TouchPlayEffectItemController: {numNeed: 4, effect: puff}, "
+      "children: [{name: puff, ScaleStepEffectController: {numNeed: 2}}]");
+  TapTimes(player, "item", 4);
+  player.Wait(0.1f);
+  EXPECT_TRUE(Solved(player, "item"));
+}
+
 TEST_F(TapTest, ANumberCountsOnlyWhenATapLeavesItOnTheWinningPicture) {
   Player& player = PlayItem(
       "Image: {sprite: egg@200}, TouchChangeNumberController: "
@@ -202,6 +211,14 @@ TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {
 TEST_F(TapTest, DataThatCouldNeverBeWonIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {"{MultiClickItemController: {clickEffect: .}, ShakeEffectController: {}}", "kind that completes"},
+      // Taps wait for the click effect's end, which a step effect gives only until its last step.
+      {"{MultiClickItemController: {numTouchNeed: 4, clickEffect: .}, ScaleStepEffectController: {numNeed: "
+       "3}}",
+       "test.yaml:1: clickEffect: completes only 3 plays, fewer than the 4 taps of numTouchNeed"},
+      {"{MultiClickItemController: {numTouchNeed: 4, clickEffect: list}, children: [{name: list, "
+       "PlayListEffectController: {targets: [list/step]}, children: [{name: step, "
+       "ScaleStepEffectController: {numNeed: 2}}]}]}",
+       "completes only 2 plays"},
       {"{TouchPlayEffectItemController: {effect: .}, ShakeEffectController: {}}", "kind that completes"},
       {"TouchPlayEffectItemController: {}", "effect"},
       {"MultiTouchItemController: {}", "needs a Rigidbody"},

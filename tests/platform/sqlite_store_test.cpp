@@ -3,7 +3,9 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,33 @@
 
 namespace fb {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, file modes bind this thread even if it runs as root, who is otherwise let through.
+class ModesBind {
+ public:
+  ModesBind() {
+    if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~ModesBind() {
+    if (lowered_) syscall(SYS_capset, &header_, saved_);
+  }
+  ModesBind(const ModesBind&) = delete;
+
+  bool holds() const { return geteuid() != 0 || lowered_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool lowered_ = false;
+};
+
+#define SKIP_UNLESS_MODES_BIND(binds) \
+  if (!(binds).holds()) GTEST_SKIP() << "root passes every file mode here, and cannot give that up"
 
 class SqliteStoreTest : public testing::Test {
  protected:
@@ -69,6 +98,61 @@ TEST_F(SqliteStoreTest, WithoutAWritableFolderItWarnsOnceAndRemembersForTheRun) 
   store.SetInt("a", 2);
   EXPECT_EQ(store.GetInt("a"), 2);
   EXPECT_EQ(log.Count(log::Level::Warn), 1);
+}
+
+TEST_F(SqliteStoreTest, ALayoutThatIsNotOursIsKeptAsideLikeDamage) {
+  const char* layouts[] = {
+      "CREATE TABLE kv (key, value); CREATE VIEW store AS SELECT key, value FROM kv",
+      "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE other (x)",
+      "CREATE TABLE store (key, value, extra)",
+  };
+  for (const char* layout : layouts) {
+    fs::remove(file);
+    ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' '{}'", file.string(), layout).c_str()), 0);
+    log.Clear();
+    SqliteStore(file).SetInt("new", 1);
+    EXPECT_EQ(SqliteStore(file).GetInt("new"), 1) << layout;
+    EXPECT_EQ(log.Count(log::Level::Warn), 1) << layout;
+    EXPECT_TRUE(log.Contains("damaged")) << layout;
+  }
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFolderStillShowsWhatWasSaved) {
+  SqliteStore(file).SetInt("TopLevel", 12);
+  fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+  {
+    const ModesBind binds;
+    SKIP_UNLESS_MODES_BIND(binds);
+    SqliteStore store(file);
+    store.SetInt("NumHint", 3);
+    EXPECT_EQ(store.GetInt("TopLevel"), 12);
+    EXPECT_EQ(store.GetInt("NumHint"), 3);
+    EXPECT_EQ(log.Count(log::Level::Warn), 1);
+  }
+  fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(SqliteStore(file).GetInt("TopLevel"), 12);
+}
+
+TEST_F(SqliteStoreTest, SavingComesBackOnceAReadOnlyFileIsWritableAgain) {
+  SqliteStore(file).SetInt("TopLevel", 12);
+  const ModesBind binds;
+  SKIP_UNLESS_MODES_BIND(binds);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  {
+    SqliteStore store(file);
+    store.SetInt("TopLevel", 13);
+    EXPECT_EQ(store.GetInt("TopLevel"), 13);
+    EXPECT_EQ(log.Count(log::Level::Warn), 1);
+  }
+  EXPECT_FALSE(fs::exists(file.string() + "-shm"));
+  // What an earlier run on the read-only file may have left behind.
+  for (const char* suffix : {"-wal", "-shm"}) ReplaceFile(file.string() + suffix, "");
+  for (const char* suffix : {"-wal", "-shm"}) fs::permissions(file.string() + suffix, fs::perms::owner_read);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  log.Clear();
+  SqliteStore(file).SetInt("TopLevel", 14);
+  EXPECT_EQ(SqliteStore(file).GetInt("TopLevel"), 14);
+  EXPECT_EQ(log.Count(log::Level::Warn), 0) << testing::PrintToString(log.Lines(log::Level::Warn));
 }
 
 TEST_F(SqliteStoreTest, EveryWriteThatReturnedSurvivesAKill) {

@@ -170,7 +170,8 @@ Action ParseAction(const Node& node, Reader& reader) {
 Solution::Solution(Assets& assets, const Level& level) {
   Faults faults;
   Reader reader(assets, faults);
-  for (const Node& item : assets.Document(level.folder + "/solution.yaml").AsList()) {
+  const Node& document = assets.Document(level.folder + "/solution.yaml");
+  for (const Node& item : document.AsList()) {
     const auto add = [&](auto run) { steps_.push_back({fmt::format("{}:{}", *item.file, item.line), run}); };
     if (item.text == "release") {
       add([](Player& player, const HintMarks&) { player.Release(); });
@@ -190,6 +191,7 @@ Solution::Solution(Assets& assets, const Level& level) {
       });
     }
   }
+  if (steps_.empty() && faults.empty()) document.Fail("the solution has no steps");
   if (!faults.empty()) throw Fault(fmt::format("{}", fmt::join(faults, "\n")));
 }
 

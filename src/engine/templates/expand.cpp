@@ -74,7 +74,13 @@ class Expander {
 
   /// `use` is the node to blame for a missing argument.
   Node Instantiate(Node body, const std::optional<Node>& with, const Node& use, int depth) {
+    if (body.kind == Node::Kind::Null) use.Fail("the template is empty");
     body.AsMap();
+    values_ += body.CountValues();
+    if (values_ > kMaxTemplateValues) {
+      use.Fail(
+          fmt::format("the template grows too large through its uses, past {} values", kMaxTemplateValues));
+    }
     TakeOut(body, "templates");
     Node arguments = TakeOut(body, "params").value_or(Node());
     for (const Node& argument : with ? with->AsMap() : std::vector<Node>()) {
@@ -115,6 +121,7 @@ class Expander {
   }
 
   Assets& assets_;
+  int values_ = 0;  ///< written out so far
 };
 
 }  // namespace

@@ -12,24 +12,30 @@ namespace {
 /// An alias can refer to the collection it stands in.
 constexpr int kMaxDepth = 64;
 
-Node Convert(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth) {
+Node Convert(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth,
+             int& values) {
   Node node;
   node.file = file;
   node.line = std::max(source.Mark().line, 0) + 1;
   if (depth > kMaxDepth) node.Fail("nested too deeply");
+  // Each alias is written out in full, so a few lines of them can stand for more than memory holds.
+  if (++values > kMaxTemplateValues) {
+    node.Fail(
+        fmt::format("the file grows too large through its aliases, past {} values", kMaxTemplateValues));
+  }
 
   if (source.IsScalar()) {
     node.kind = Node::Kind::Scalar;
     node.text = source.Scalar();
   } else if (source.IsSequence()) {
     node.kind = Node::Kind::List;
-    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file, depth + 1));
+    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file, depth + 1, values));
   } else if (source.IsMap()) {
     node.kind = Node::Kind::Map;
     for (const auto& entry : source) {
-      const Node key = Convert(entry.first, file, depth + 1);
+      const Node key = Convert(entry.first, file, depth + 1, values);
       if (node.Find(key.AsScalar())) key.Fail(fmt::format("\"{}\" is given twice", key.text));
-      Node& value = node.items.emplace_back(Convert(entry.second, file, depth + 1));
+      Node& value = node.items.emplace_back(Convert(entry.second, file, depth + 1, values));
       value.key = key.text;
       value.line = key.line;
     }
@@ -41,7 +47,8 @@ Node Convert(const YAML::Node& source, const std::shared_ptr<const std::string>&
 
 Node Node::Parse(const std::string& yaml, const std::string& fileName) {
   try {
-    return Convert(YAML::Load(yaml), std::make_shared<const std::string>(fileName), 0);
+    int values = 0;
+    return Convert(YAML::Load(yaml), std::make_shared<const std::string>(fileName), 0, values);
   } catch (const YAML::Exception& error) {
     throw Fault(fmt::format("{}:{}: {}", fileName, std::max(error.mark.line, 0) + 1, error.msg));
   }
@@ -67,6 +74,12 @@ const std::vector<Node>& Node::AsList() const {
 const std::vector<Node>& Node::AsMap() const {
   if (!isMap() && kind != Kind::Null) Fail("expected keys and values");
   return items;
+}
+
+int Node::CountValues() const {
+  int count = 1;
+  for (const Node& item : items) count += item.CountValues();
+  return count;
 }
 
 std::string Node::Describe(std::string_view problem) const {

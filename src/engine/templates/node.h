@@ -8,6 +8,9 @@
 
 namespace fb {
 
+/// How many values, keys among them, a template may hold once its aliases and uses are written out.
+constexpr int kMaxTemplateValues = 200'000;
+
 /// Lines of the form "file:line: what is wrong".
 using Faults = std::vector<std::string>;
 
@@ -27,7 +30,7 @@ struct Node {
   std::shared_ptr<const std::string> file;
   int line = 1;
 
-  /// Throws a Fault for anything but well-formed YAML without repeated keys.
+  /// Throws a Fault for anything but well-formed YAML without repeated keys, or for one too large.
   static Node Parse(const std::string& yaml, const std::string& fileName);
 
   bool isScalar() const { return kind == Kind::Scalar; }
@@ -40,6 +43,9 @@ struct Node {
   const std::string& AsScalar() const;
   const std::vector<Node>& AsList() const;
   const std::vector<Node>& AsMap() const;
+
+  /// Of this node and all within it.
+  int CountValues() const;
 
   std::string Describe(std::string_view problem) const;
   [[noreturn]] void Fail(std::string_view problem) const { throw Fault(Describe(problem)); }

@@ -43,6 +43,12 @@ struct ObjectKeys {
   std::array<Vec2, 2> AnchorBox() const {
     return anchors.value_or(stretch ? std::array{Vec2(0), Vec2(1)} : std::array{anchor, anchor});
   }
+  /// Within a stretch, `size` may take away from the box; otherwise it is all there is.
+  void Validate(Checker& check) const {
+    const auto [low, high] = AnchorBox();
+    check.That((high.x > low.x || size.x >= 0) && (high.y > low.y || size.y >= 0), size,
+               "must not be below 0 where the object is not stretched");
+  }
   RECORD(name, at, size, pivot, anchor, anchors, stretch, angle, scale, layer, hidden, pointerTarget, repeat)
 };
 

@@ -32,6 +32,10 @@ class KnifeController : public Component {
   void CheckTouchCollider();
 
   void Validate(Checker& check) const override { check.Positive(moveSpeed); }
+  /// A knife does no harm until it is thrown, even one placed by hand.
+  void Start() override {
+    if (!isMove) checkCollider->SetEnabled(false);
+  }
   void Update() override;
 
   COMPONENT(KnifeController, Component, moveSpeed, checkCollider, wallMask, winMask, checkMask, onTouchWall,

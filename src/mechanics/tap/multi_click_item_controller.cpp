@@ -1,5 +1,7 @@
 #include "mechanics/tap/multi_click_item_controller.h"
 
+#include <fmt/core.h>
+
 namespace fb {
 
 void MultiClickItemController::OnStartTouchItem(Vec2 pos) {
@@ -12,6 +14,11 @@ void MultiClickItemController::OnStartTouchItem(Vec2 pos) {
 
 void MultiClickItemController::Validate(Checker& check) const {
   check.That(!clickEffect || clickEffect->Completes(), clickEffect, "must be of a kind that completes");
+  // A tap counts only once the last click effect has ended.
+  const int plays = clickEffect ? clickEffect->CompletingPlays() : BaseGameplayEffectController::kEveryPlay;
+  check.That(
+      plays == 0 || plays >= numTouchNeed, clickEffect,
+      fmt::format("completes only {} plays, fewer than the {} taps of numTouchNeed", plays, numTouchNeed));
 }
 
 void MultiClickItemController::PlayClickEffect() {

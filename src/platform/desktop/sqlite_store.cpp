@@ -1,9 +1,13 @@
 #include "platform/desktop/sqlite_store.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 
@@ -15,9 +19,50 @@ namespace fs = std::filesystem;
 /// How long a write waits for another copy of the game that shares the file.
 constexpr int kBusyTimeoutMs = 250;
 
+/// The one table, as the file's schema lists it once made.
+constexpr const char* kTable = "store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// Beside a file in WAL mode: its journal, and the index of that journal.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
 struct Damaged : std::runtime_error {
   using runtime_error::runtime_error;
 };
+
+/// For this process as it is, not as the user it started as.
+bool Writable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+/// SQLite gives a new journal the mode of its file. One made while the file was read-only stays so when
+/// the file is made writable again, and would keep every later write out: it takes the file's mode.
+void MatchCompanions(const fs::path& file) {
+  std::error_code ignored;
+  const fs::perms mode = fs::status(file, ignored).permissions();
+  for (const char* suffix : kCompanions) {
+    const fs::path companion = file.string() + suffix;
+    if (fs::exists(companion, ignored) && !Writable(companion)) fs::permissions(companion, mode, ignored);
+  }
+}
+
+/// A URI that names the file whatever characters its path holds.
+std::string Uri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    uri += std::isalnum(c) || std::string_view("/-._~").find(c) != std::string_view::npos
+               ? std::string(1, c)
+               : fmt::format("%{:02X}", c);
+  }
+  return uri + "?" + query;
+}
+
+/// Without a journal that holds anything, the file is all there is. It is then read as it stands, which
+/// writes nothing at all: even a plain read would want to make a journal index beside it. Where that index
+/// can neither be found nor made, the file alone is the best there is.
+std::string ReadOnlyUri(const fs::path& file) {
+  std::error_code absent;
+  const bool journal = fs::file_size(file.string() + "-wal", absent) > 0 && !absent;
+  const bool index = fs::exists(file.string() + "-shm", absent) || Writable(file.parent_path());
+  return Uri(file, journal && index ? "mode=ro" : "immutable=1");
+}
 
 /// Renames the file and its journal to a name that is not taken yet, and gives that name.
 fs::path SetAside(const fs::path& file) {
@@ -36,10 +81,16 @@ fs::path SetAside(const fs::path& file) {
 /// The open file. Every failure is thrown.
 class SqliteStore::Database {
  public:
-  /// Fills `values` before it writes anything, so that a read-only file still gives what it holds.
+  /// Fills `values` before it writes anything. A file that cannot be written is only read, and then this
+  /// throws.
   Database(const fs::path& file, Values& values) {
+    const bool writable =
+        fs::exists(file) ? Writable(file) && Writable(file.parent_path()) : Writable(file.parent_path());
+    if (writable) MatchCompanions(file);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int status = writable ? sqlite3_open(file.c_str(), &connection)
+                                : sqlite3_open_v2(ReadOnlyUri(file).c_str(), &connection,
+                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     Check(status);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
@@ -47,13 +98,19 @@ class SqliteStore::Database {
     // Closing would fold the journal into the file; a damaged pair is to be kept as it was found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const std::string verdict = Ask("PRAGMA quick_check"); verdict != "ok") throw Damaged(verdict);
-    if (!Ask("SELECT name FROM sqlite_schema WHERE name = 'store'").empty()) values = ReadAll();
+    // Our statements are fixed, so anything else in the file would make some of them fail for good.
+    const std::string schema = Ask("SELECT group_concat(coalesce(sql, name), '; ') FROM sqlite_schema");
+    if (!schema.empty() && schema != fmt::format("CREATE TABLE {}", kTable)) {
+      throw Damaged("its tables are not the game's");
+    }
+    if (!schema.empty()) values = ReadAll();
+    if (!writable) throw std::runtime_error("the file or its folder is read-only");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // With these two a commit survives the death of the process without waiting for the disk.
     Ask("PRAGMA journal_mode = WAL");
     Ask("PRAGMA synchronous = NORMAL");
-    Ask("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Ask(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
   }
 
   void Write(const std::string& key, const Value& value) {

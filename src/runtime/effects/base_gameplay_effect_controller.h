@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -22,6 +23,9 @@ class BaseGameplayEffectController : public Component {
   virtual void Stop() { effectTween.Kill(); }
   /// Whether Play ever calls `onComplete`.
   virtual bool Completes() const { return false; }
+  /// How many plays call `onComplete`: none, every one (kEveryPlay), or only the first few.
+  virtual int CompletingPlays() const { return Completes() ? kEveryPlay : 0; }
+  static constexpr int kEveryPlay = std::numeric_limits<int>::max();
 
   void OnLoaded() override;
   void OnEnable() override;

@@ -59,6 +59,15 @@ bool PlayListEffectController::Completes() const {
                      [](const Object* each) { return EffectOn(each) && EffectOn(each)->Completes(); });
 }
 
+int PlayListEffectController::CompletingPlays() const {
+  if (!Completes()) return 0;
+  int plays = kEveryPlay;
+  for (auto each = playAll ? targets.end() - 1 : targets.begin(); each != targets.end(); ++each) {
+    plays = std::min(plays, EffectOn(*each)->CompletingPlays());
+  }
+  return plays;
+}
+
 void PlayListEffectController::PlayNextEffect(int id) {
   if (id >= std::ssize(effects)) return Call(onComplete);
   PlayEffectThen(effects[id], WhileAlive([this, id] { PlayNextEffect(id + 1); }));

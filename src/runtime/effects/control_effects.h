@@ -35,6 +35,7 @@ class PlayListEffectController : public BaseGameplayEffectController {
   void Play(Callback onComplete) override;
   void Stop() override { StopEffects(effects); }
   bool Completes() const override;
+  int CompletingPlays() const override;
   void PlayNextEffect(int id);
   void OnLoaded() override {}
   void Validate(Checker& check) const override;

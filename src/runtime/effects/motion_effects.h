@@ -111,6 +111,8 @@ class ScaleStepEffectController : public ScaleEffectController {
   int numNeed = 0;
 
   void Play(Callback onComplete) override;
+  /// A play after the last step does nothing.
+  int CompletingPlays() const override { return numNeed; }
   void Validate(Checker& check) const override { check.Positive(numNeed); }
   void Start() override { SetScales(startScale); }
 
