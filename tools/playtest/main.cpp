@@ -10,7 +10,7 @@ int main(int argc, char** argv) try {
   std::vector<std::string> wanted;
   std::optional<Vec2i> size;
   StageOptions stage;
-  int seeds = 1, frames = 2000;
+  int seeds = 1, frames = 2000, walks = 12, moves = 40;
   float film = 0;
   bool json = false;
 
@@ -38,6 +38,11 @@ int main(int argc, char** argv) try {
   verb("monkey", "Random input on each level, then across the screens", [&](const Job& job) {
     return Monkey(job, frames);
   })->add_option("--frames", frames, "For each level, and for the screens");
+  CLI::App* jams = verb("jams", "Random legal moves on each board, which must never leave it unwinnable",
+                        [&](const Job& job) { return Jams(job, walks, moves); });
+  jams->add_option("--walks", walks, "On each level, each from the start on its own seed")
+      ->check(CLI::PositiveNumber);
+  jams->add_option("--moves", moves, "At most, in each walk")->check(CLI::PositiveNumber);
   verb("bench", "Measures speed and memory", [&](const Job& job) {
     return Bench(job, json);
   })->add_flag("--json", json, "As one JSON object");

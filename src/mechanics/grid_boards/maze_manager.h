@@ -49,6 +49,10 @@ class MazeManager : public BaseItemController {
   void Restart();
   void MovePlayer(MoveWay way);
   bool CheckIsWinPos() const { return std::ranges::count(winPos, curPlayerPos) > 0; }
+  /// What stands on each cell now, and where the piece is.
+  const Grid<MaskTileType>& tiles() const { return maze; }
+  Vec2i playerPos() const { return curPlayerPos; }
+  bool busy() const { return isAnimRuning; }
   Vec2 GetCanvasPosFromMazePos(Vec2i cell) const {
     return CanvasGrid{mazeOriginPos, mazePosOffset}.PositionOf(cell);
   }

@@ -31,8 +31,11 @@ void ScrewItemManager::MoveScrew(Vec2 pos) {
 
 void ScrewHoleController::OnStartTouchItem(Vec2 pos) {
   BaseItemController::OnStartTouchItem(pos);
-  const Vec2 middle = object().position();
-  if (physics().InCircle(middle, kHoleRadius, checkLayerMask).empty()) screwManager->MoveScrew(middle);
+  if (IsFree()) screwManager->MoveScrew(object().position());
+}
+
+bool ScrewHoleController::IsFree() const {
+  return physics().InCircle(object().position(), kHoleRadius, checkLayerMask).empty();
 }
 
 }  // namespace fb

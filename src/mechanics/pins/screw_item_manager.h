@@ -29,6 +29,9 @@ class ScrewHoleController : public TappedItem {
   Required<ScrewItemManager> screwManager;
   LayerMask checkLayerMask;  ///< whatever blocks a hole
 
+  /// Nothing stands on it, so a screw may go there.
+  bool IsFree() const;
+
   void OnStartTouchItem(Vec2 pos) override;
   void Validate(Checker& check) const override { check.Set(checkLayerMask); }
 
