@@ -1,6 +1,7 @@
 // The jam check: random legal moves on each board level, after which the board must still be won or
 // winnable. Every move is a touch on the real game; only the judging reads the scene and thinks.
 
+#include <climits>
 #include <deque>
 #include <set>
 
@@ -50,6 +51,8 @@ struct Board {
   /// Wins from wherever the moves left it, by touch, or throws Stuck. Without it, the moves are undone
   /// and the level's solution is played.
   std::function<void(Player&)> finish;
+  /// Where neither can be done, the walk goes on until it wins or no legal move is left.
+  bool playOut = false;
 };
 
 template <class T>
@@ -565,7 +568,7 @@ const std::vector<Board>& Boards() {
        .finish = FinishMaze},
       {.name = "sliding tiles", .shows = Shows<SortPuzzleItemManager>, .moves = SlidingMoves},
       {.name = "bag packing", .shows = Shows<SortItemInBagItemManager>, .moves = BagMoves},
-      {.name = "screws", .shows = Shows<ScrewItemController>, .moves = ScrewMoves},
+      {.name = "screws", .shows = Shows<ScrewItemController>, .moves = ScrewMoves, .playOut = true},
   };
   return boards;
 }
@@ -573,13 +576,13 @@ const std::vector<Board>& Boards() {
 /// What the walks on one level came to.
 struct Tally {
   int walks = 0, moves = 0, wonOnTheWay = 0, wonAfter = 0;
-  int open = 0;  ///< walks that ended where only a dead end could be told
+  int open = 0;  ///< played out until the time was up, neither won nor stuck
   std::vector<std::string> jams, unsure;
 };
 
-std::string Path(const std::vector<const Move*>& made) {
+std::string Path(const std::vector<Move>& made) {
   std::vector<std::string> names;
-  for (const Move* move : made) names.push_back(move->what);
+  for (const Move& move : made) names.push_back(move.what);
   return fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -595,11 +598,8 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
   Player player(stage);
   Random random(seed);
   stage.StartLevel(level);
-  const int length = random.Int(1, mostMoves + 1);
-  std::vector<Move> moves;
-  std::vector<Move> madeMoves;
-  madeMoves.reserve(length);
-  std::vector<const Move*> made;
+  const int length = board.playOut ? INT_MAX : random.Int(1, mostMoves + 1);
+  std::vector<Move> made;
   ++tally.walks;
   const auto where = [&] {
     return fmt::format("seed {} after {} moves ({})", seed, made.size(), Path(made));
@@ -611,22 +611,22 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
   try {
     const double end = stage.scene().time().now + kLongestWalk;
     for (int i = 0; i < length && !player.won() && stage.scene().time().now < end; ++i) {
-      moves = board.moves(player);
+      std::vector<Move> moves = board.moves(player);
       if (player.won()) break;
       if (moves.empty()) return tally.jams.push_back(where() + ": no legal move is left");
-      made.push_back(&madeMoves.emplace_back(std::move(random.Pick(moves))));
-      made.back()->make(player);
+      made.push_back(std::move(random.Pick(moves)));
+      made.back().make(player);
       ++tally.moves;
       if (!player.won() && board.judge(player) == Verdict::Jammed)
         return tally.jams.push_back(where() + ": no sequence of moves wins from here");
     }
     if (player.won()) return void(++tally.wonOnTheWay);
-    const bool undoable = std::ranges::all_of(made, [](const Move* move) { return bool(move->undo); });
+    const bool undoable = std::ranges::all_of(made, [](const Move& move) { return bool(move.undo); });
     if (!board.finish && !undoable) return void(++tally.open);
     if (board.finish) {
       board.finish(player);
     } else {
-      for (auto move = made.rbegin(); move != made.rend(); ++move) (*move)->undo(player);
+      for (auto move = made.rbegin(); move != made.rend(); ++move) move->undo(player);
       for (const auto& [object, at] : start) {
         if (distance(object->position(), at) > 0.05f)
           throw Stuck("undoing the moves left " + object->name + " elsewhere");
@@ -642,7 +642,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
 
 }  // namespace
 
-bool Jams(const Job& job, int seeds, int mostMoves) {
+bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::string>& mayJam) {
   int failed = 0, checked = 0;
   for (const Level& level : job.levels) {
     if (level.folder.empty() || (job.everything && level.type == GameType::Extra)) continue;
@@ -669,14 +669,14 @@ bool Jams(const Job& job, int seeds, int mostMoves) {
       tally.unsure.push_back(fmt::format("the check broke off: {}", error.what()));
     }
     ++checked;
-    const bool mayJam = level.type == GameType::Challenge;
+    const bool excused = level.type == GameType::Challenge || std::ranges::count(mayJam, level.name()) > 0;
     fmt::print("{} ({}), {}: {} walks, {} moves; won on the way {}, won from the end {}{}, jams {}{}\n",
                level.path, level.name(), board->name, tally.walks, tally.moves, tally.wonOnTheWay,
-               tally.wonAfter, tally.open > 0 ? fmt::format(", with no dead end {}", tally.open) : "",
-               tally.jams.size(), mayJam ? " (a challenge, which may jam)" : "");
+               tally.wonAfter, tally.open > 0 ? fmt::format(", out of time {}", tally.open) : "",
+               tally.jams.size(), excused ? " (reported only)" : "");
     for (const std::string& jam : tally.jams) fmt::print("  jams on {}\n", jam);
     for (const std::string& unsure : tally.unsure) fmt::print("  {}\n", unsure);
-    if (!mayJam && !(tally.jams.empty() && tally.unsure.empty())) ++failed;
+    if (!excused && !(tally.jams.empty() && tally.unsure.empty())) ++failed;
   }
   if (failed > 0) fmt::print("{} of {} board levels can jam or were not won\n", failed, checked);
   return failed == 0;

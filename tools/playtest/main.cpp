@@ -11,6 +11,7 @@ int main(int argc, char** argv) try {
   std::optional<Vec2i> size;
   StageOptions stage;
   int seeds = 1, frames = 2000, walks = 12, moves = 40;
+  std::vector<std::string> mayJam;
   float film = 0;
   bool json = false;
 
@@ -39,10 +40,11 @@ int main(int argc, char** argv) try {
     return Monkey(job, frames);
   })->add_option("--frames", frames, "For each level, and for the screens");
   CLI::App* jams = verb("jams", "Random legal moves on each board, which must never leave it unwinnable",
-                        [&](const Job& job) { return Jams(job, walks, moves); });
+                        [&](const Job& job) { return Jams(job, walks, moves, mayJam); });
   jams->add_option("--walks", walks, "On each level, each from the start on its own seed")
       ->check(CLI::PositiveNumber);
   jams->add_option("--moves", moves, "At most, in each walk")->check(CLI::PositiveNumber);
+  jams->add_option("--may-jam", mayJam, "Levels that are only reported, as challenges are");
   verb("bench", "Measures speed and memory", [&](const Job& job) {
     return Bench(job, json);
   })->add_flag("--json", json, "As one JSON object");
