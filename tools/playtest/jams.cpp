@@ -505,13 +505,18 @@ std::vector<Move> BagMoves(Player& player) {
 // Screws: one is turned out and taken to a free hole. The planks that it held may then swing over holes.
 
 std::vector<Move> ScrewMoves(Player& player) {
-  std::vector<ScrewHoleController*> holes = player.All<ScrewHoleController>();
-  std::erase_if(holes, [](auto* hole) { return !hole->IsFree() || !Open(*hole); });
+  std::vector<std::pair<ScrewHoleController*, std::string>> holes;
+  std::map<std::string, int> seen;  // holes are copies, so they are told apart as a solution does: "spare#2"
+  for (ScrewHoleController* hole : player.All<ScrewHoleController>()) {
+    const std::string& name = hole->object().name;
+    const std::string called = fmt::format("{}#{}", name, ++seen[name]);
+    if (hole->IsFree() && Open(*hole)) holes.emplace_back(hole, called);
+  }
   std::vector<Move> moves;
   for (ScrewItemController* screw : player.All<ScrewItemController>()) {
     if (!Open(*screw)) continue;
-    for (ScrewHoleController* hole : holes) {
-      moves.push_back({fmt::format("screw {} into {}", screw->object().name, hole->object().name),
+    for (const auto& [hole, called] : holes) {
+      moves.push_back({fmt::format("screw {} into {}", screw->object().name, called),
                        [screw = &screw->object(), hole = &hole->object()](Player& player) {
                          player.Tap(*screw);
                          player.Wait(0.5f);
