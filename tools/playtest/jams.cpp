@@ -325,8 +325,9 @@ std::vector<Move> BlockMoves(Player& player) {
   return moves;
 }
 
-// The maze: a swipe slides the piece; it may push a box, fall into a hole and start over, or leave by the
-// exit. A box that is pushed against a wall stays there, so this can jam.
+// The maze: a swipe slides the piece; it may push a box onto the ice or into a hole, which the box fills,
+// fall into a hole and start over, or leave by the exit. A box that is pushed against a wall stays there, so
+// this can jam.
 
 struct MazeState {
   std::vector<maze::Tile> tiles;
@@ -362,7 +363,8 @@ std::optional<MazeState> MazeSwipe(const MazeManager& maze, const MazeState& sta
   if (meets == maze::Tile::Box) {
     Grid<maze::Tile> pushed({maze.xSize, maze.ySize}, state.tiles);
     pushed[target] = maze::Tile::Empty;
-    pushed[target + StepOf(way)] = maze::Tile::Box;
+    const Vec2i beyond = target + StepOf(way);
+    pushed[beyond] = pushed[beyond] == maze::Tile::Hole ? maze::Tile::Empty : maze::Tile::Box;  // it fills it
     next.tiles = pushed.values();
   }
   won = next.atExit && way == maze.winMove;
