@@ -5,3 +5,7 @@ extern "C" int dlclose(void*) { return 0; }
 
 /// SDL leaves D-Bus running at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
+
+/// A suppression that was used is expected, so it is not reported on the way out: programs that must say one
+/// line would otherwise say several.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
