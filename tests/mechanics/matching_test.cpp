@@ -126,6 +126,7 @@ TEST_F(MatchingTest, CardsThatDifferTurnBack) {
 
 TEST_F(MatchingTest, ALightTappedTwiceStartsTheSongAgain) {
   Player& player = PlayLevel("frog-choir");
+  player.Drag(player.At("fly"), player.At("snack"));  // the frogs sleep until the fly wakes them
   const auto& choir = player.First<MemoryLightItemManager>();
   player.WaitUntil([&] { return player.Find("singing").active(); }, "the first note");
   const Object& first = *player.Find("singing").parent();

@@ -87,7 +87,7 @@ TEST_F(PlacingTest, TwoItemsSwappedInMidAirBothLandOnSlots) {
   player.Release(1);
   player.Release(0);
   EXPECT_THAT(player.At("frog"), IsAt(player.At("frogBody")));
-  EXPECT_THAT(player.At("cat"), IsAt(player.At("monkeyBody")));
+  EXPECT_THAT(player.At("cat"), IsAt(player.At("foxBody")));
   EXPECT_TRUE(Solved(player, "frog"));
 }
 

@@ -62,6 +62,7 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
 
 TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
   Player& player = PlayLevel("donkey-tail");
+  player.Drag(player.At("pin"), player.At("pinHole"));  // the tail needs its pin before it can be aimed
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
   for (int i = 0; i < 3; ++i) player.Tap("aim");
