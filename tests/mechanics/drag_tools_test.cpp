@@ -172,16 +172,17 @@ TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
   EXPECT_THAT(player.At("magnet"), IsAt(player.At("surface")));
 }
 
-TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndWinsOnlyWithTheToolLetGo) {
+TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndIsDoneOnlyWithTheToolLetGo) {
   for (bool letGoEarly : {true, false}) {
     Player& player = PlayLevel("fireflies");
+    const Object& nextStep = player.Find("book");  // the lantern's light shows it
     player.Press(player.At("hoop"));
     for (const char* fly : {"a", "b", "c", "d", "e"}) player.Move(player.At(fly));
     if (letGoEarly) player.Release();
-    EXPECT_FALSE(player.won());
+    EXPECT_FALSE(nextStep.shown());
     player.Wait(2);
     EXPECT_THAT(player.At("e"), IsAt(player.At("jar")));
-    EXPECT_EQ(player.won(), letGoEarly);
+    EXPECT_EQ(nextStep.shown(), letGoEarly);
   }
 }
 

@@ -15,17 +15,25 @@ class MoveOneWayItemController : public DraggableItem {
   SoundId moveSFX;        ///< looped
   /// Played in every frame of a drag that does not go against the way.
   Ref<BaseGameplayEffectController> moveEffect;
+  /// Played once each time the push passes another `stepDistant`, the first list at the first mark.
+  std::vector<ListGameplayEffect> listPassStepEffects;
+  float stepDistant = 0;  ///< world units; 0 for no marks
 
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
-  void Validate(Checker& check) const override { check.Positive(distantNeed); }
+  void Validate(Checker& check) const override {
+    check.Positive(distantNeed);
+    if (!listPassStepEffects.empty()) check.Positive(stepDistant);
+  }
 
-  COMPONENT(MoveOneWayItemController, DraggableItem, moveWay, distantNeed, moveSFX, moveEffect)
+  COMPONENT(MoveOneWayItemController, DraggableItem, moveWay, distantNeed, moveSFX, moveEffect,
+            listPassStepEffects, stepDistant)
 
  private:
   void StopMoving();
 
   float curMoveDistant = 0;
+  int passedSteps = 0;
   HeldSound moveSource;
 };
 
