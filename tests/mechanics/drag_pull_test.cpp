@@ -56,36 +56,6 @@ TEST_F(DragPullTest, LengthAddsUpOverTouchesButNotWhileResting) {
   EXPECT_LT(player.At("gum").y, -1);
 }
 
-TEST_F(DragPullTest, OneWayPushMarksEachStretchOnceAndNeverBackwards) {
-  Player& player = PlayScene(R"(
-    LevelController: {levelSteps: [{levelItems: [sheet]}]}
-    children:
-      - name: sheet
-        size: 200
-        layer: Item
-        BoxCollider: {}
-        MoveOneWayItemController: {moveWay: Down, distantNeed: 4, stepDistant: 1,
-                                   listPassStepEffects: [{ListEffect: [off1]}, {ListEffect: [off2]}]}
-      - {name: wrap1, size: 10, Shape: {}}
-      - {name: wrap2, size: 10, Shape: {}}
-      - {name: off1, TurnOnOffEffectController: {turnOffTargets: [wrap1]}}
-      - {name: off2, TurnOnOffEffectController: {turnOffTargets: [wrap2]}})");
-  Pull(player, "sheet", 0, 128 * 2.5f);
-  player.Release();
-  EXPECT_TRUE(player.Find("wrap1").shown()) << "a push back does not count";
-
-  Pull(player, "sheet", 0, -128 * 2.5f);
-  player.Release();
-  EXPECT_FALSE(player.Find("wrap1").shown());
-  EXPECT_FALSE(player.Find("wrap2").shown()) << "one long pull passes two marks";
-  EXPECT_FALSE(player.won());
-
-  Pull(player, "sheet", 0, -128 * 2.f);
-  player.Release();
-  player.Wait(0.5f);
-  EXPECT_TRUE(player.won()) << "marks past the list are harmless";
-}
-
 TEST_F(DragPullTest, SoftLandingsAndMissesDoNotCount) {
   Player& player = PlayLevel("coconut-crack");
   const auto dropFrom = [&](float x, float y) {

@@ -18,9 +18,6 @@ void MoveOneWayItemController::OnDragItem(Vec2 pos) {
   PlayEffect(moveEffect);
   object().MoveBy(way * advance);
   curMoveDistant += advance;
-  while (stepDistant > 0 && curMoveDistant >= stepDistant * float(passedSteps + 1)) {
-    PlayEffects(listPassStepEffects, passedSteps++);
-  }
   if (curMoveDistant < distantNeed) return;
   isCheck = true;
   StopMoving();

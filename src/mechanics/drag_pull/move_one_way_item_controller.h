@@ -15,25 +15,17 @@ class MoveOneWayItemController : public DraggableItem {
   SoundId moveSFX;        ///< looped
   /// Played in every frame of a drag that does not go against the way.
   Ref<BaseGameplayEffectController> moveEffect;
-  /// Played once each time the push passes another `stepDistant`, the first list at the first mark.
-  std::vector<ListGameplayEffect> listPassStepEffects;
-  float stepDistant = 0;  ///< world units; 0 for no marks
 
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
-  void Validate(Checker& check) const override {
-    check.Positive(distantNeed);
-    if (!listPassStepEffects.empty()) check.Positive(stepDistant);
-  }
+  void Validate(Checker& check) const override { check.Positive(distantNeed); }
 
-  COMPONENT(MoveOneWayItemController, DraggableItem, moveWay, distantNeed, moveSFX, moveEffect,
-            listPassStepEffects, stepDistant)
+  COMPONENT(MoveOneWayItemController, DraggableItem, moveWay, distantNeed, moveSFX, moveEffect)
 
  private:
   void StopMoving();
 
   float curMoveDistant = 0;
-  int passedSteps = 0;
   HeldSound moveSource;
 };
 
