@@ -119,12 +119,12 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
 
 TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
   Player& player = PlayLevel("toilet-roll");
-  const Vec2 start = player.At("end");
-  Pull(player, "end", 100, -300);
+  const Vec2 start = player.At("end1");
+  Pull(player, "end1", 100, -300);
   EXPECT_THAT(SoundsPlaying(), Contains("roll-loop"));
   player.Glide(start);
   EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
-  EXPECT_THAT(player.At("end"), IsAt(start + Canvas(0, -300)));
+  EXPECT_THAT(player.At("end1"), IsAt(start + Canvas(0, -300)));
 
   player.Glide(start + Canvas(0, -330));
   player.Release();
