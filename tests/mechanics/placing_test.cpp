@@ -57,7 +57,33 @@ TEST_F(PlacingTest, ATouchThatBeganOnUnripeFruitNeverPicksIt) {
 }
 
 TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
-  Player& player = PlayLevel("fruit-or-veg");
+  Player& player = PlayScene(R"(
+    templates:
+      crate:
+        params: {kind: ~}
+        size: [210, 230]
+        layer: Slot
+        BoxCollider: {isTrigger: true}
+        WinPosCheck: {posId: $kind}
+      produce:
+        params: {kind: ~}
+        size: 100
+        layer: Item
+        CircleCollider: {radius: 50}
+        Rigidbody: {angularDrag: 4}
+        SortTypeItemController: {typeId: $kind, moveType: Rigibody, rigidbody: ., collider: ., checkMask: Slot,
+                                 moveLimitX: [-2.25, 2.25], moveLimitY: [-3.2, 2.6]}
+    # The potato stays on the shelf, so that the level is not won while the apple is tried.
+    LevelController: {levelSteps: [{levelItems: [apple, potato]}]}
+    children:
+      - {layer: Wall, at: [0, 10], size: [1000, 30], BoxCollider: {}}
+      - {layer: Wall, at: [0, -670], size: [1000, 400], BoxCollider: {}}
+      - {layer: Wall, size: [400, 3000], BoxCollider: {}, repeat: {count: [2, 1], step: [1080, 0]}}
+      - {layer: Wall, PolygonCollider: {points: [[-20, -480], [20, -480], [20, -260], [2, -225], [-20, -260]]}}
+      - {use: crate, name: fruit, at: [-175, -375], with: {kind: 1}}
+      - {use: crate, name: veg, at: [175, -375], with: {kind: 2}}
+      - {use: produce, name: apple, at: [0, 78], with: {kind: 1}}
+      - {use: produce, name: potato, at: [250, 78], with: {kind: 2}})");
   for (const auto& [crate, right] : {std::pair("veg", false), {"fruit", true}, {"veg", false}}) {
     player.Drag(player.At("apple"), player.At(crate) + Canvas(0, 260));
     EXPECT_FALSE(Solved(player, "apple")) << "it is still in the air";
