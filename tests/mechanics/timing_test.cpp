@@ -76,10 +76,10 @@ TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
 TEST_F(TimingTest, OnlyChopsThatCutCountAndTheJourneysEndLoses) {
   Player& player = PlayLevel("long-sandwich");
   const auto& item = player.First<SliceItemController>();
-  EXPECT_EQ(item.numNeedText->text, "Pieces needed: 5");
+  EXPECT_EQ(item.numNeedText->text, "Slides require: 5");
   player.Tap("chopper");
   player.Wait(3);
-  EXPECT_EQ(item.curNumText->text, "1") << "that chop missed the sandwich";
+  EXPECT_EQ(item.curNumText->text, "0") << "that chop missed the sandwich";
 
   // As fast as taps can come: the knife must not creep on between the chops and shave off slivers.
   for (int i = 0; i < 12; ++i) player.Hold(player.At("chopper"), 0);

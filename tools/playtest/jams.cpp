@@ -53,11 +53,19 @@ struct Board {
   std::function<void(Player&)> finish;
   /// Where neither can be done, the walk goes on until it wins or no legal move is left.
   bool playOut = false;
+  /// The board is done, though the level may go on with something else; no move left is then no jam.
+  std::function<bool(const Player&)> cleared = [](const Player&) { return false; };
 };
 
 template <class T>
 bool Shows(const Player& player) {
   return !player.All<T>().empty();
+}
+
+/// By its manager, which is solved once the board is.
+template <class T>
+bool Cleared(const Player& player) {
+  return std::ranges::all_of(player.All<T>(), [](const T* manager) { return manager->isCheck; });
 }
 
 /// The item that a finger there would touch.
@@ -543,12 +551,14 @@ const std::vector<Board>& Boards() {
        .shows = Shows<Mahjong>,
        .moves = [](Player& player) { return PairMoves<Mahjong>(player, MahjongRule, 0.3f); },
        .judge = [](Player& player) { return JudgePairs<Mahjong>(player, MahjongRule); },
-       .finish = Strategies().at("Mahjong")},
+       .finish = Strategies().at("Mahjong"),
+       .cleared = Cleared<MahjongItemManager>},
       {.name = "tile connect",
        .shows = Shows<Connect>,
        .moves = [](Player& player) { return PairMoves<Connect>(player, ConnectRuleOf(player), 0.55f); },
        .judge = [](Player& player) { return JudgePairs<Connect>(player, ConnectRuleOf(player)); },
-       .finish = Strategies().at("TileConnect")},
+       .finish = Strategies().at("TileConnect"),
+       .cleared = Cleared<TileConnectItemManager>},
       {.name = "colour groups",
        .shows = Shows<TouchDestroyItemController>,
        .moves = ColourMoves,
@@ -620,6 +630,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     for (int i = 0; i < length && !player.won() && stage.scene().time().now < end; ++i) {
       std::vector<Move> moves = board.moves(player);
       if (player.won()) break;
+      if (moves.empty() && board.cleared(player)) break;
       if (moves.empty()) return tally.jams.push_back(where() + ": no legal move is left");
       made.push_back(std::move(random.Pick(moves)));
       made.back().make(player);
@@ -632,6 +643,8 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     if (!board.finish && !undoable) return void(++tally.open);
     if (board.finish) {
       board.finish(player);
+      // A level may go on past its board, as a tile pile that turns out to hide a sleeping panda.
+      if (!player.won()) Solution(job.assets, level).PlayAfterHandOver(player);
     } else {
       for (auto move = made.rbegin(); move != made.rend(); ++move) move->undo(player);
       for (const auto& [object, at] : start) {

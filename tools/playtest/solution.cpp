@@ -172,7 +172,9 @@ Solution::Solution(Assets& assets, const Level& level) {
   Reader reader(assets, faults);
   const Node& document = assets.Document(level.folder + "/solution.yaml");
   for (const Node& item : document.AsList()) {
-    const auto add = [&](auto run) { steps_.push_back({fmt::format("{}:{}", *item.file, item.line), run}); };
+    const auto add = [&](auto run, bool handsOver = false) {
+      steps_.push_back({fmt::format("{}:{}", *item.file, item.line), run, handsOver});
+    };
     if (item.text == "release") {
       add([](Player& player, const HintMarks&) { player.Release(); });
     } else if (item.text == "panel") {
@@ -186,16 +188,25 @@ Solution::Solution(Assets& assets, const Level& level) {
     } else if (const Node* marks = item.Find("marks")) {
       Read(*marks, mostMarks_, reader);
     } else {
-      add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) {
-        action(player);
-      });
+      add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) { action(player); },
+          item.items[0].key == "play");
     }
   }
   if (steps_.empty() && faults.empty()) document.Fail("the solution has no steps");
   if (!faults.empty()) throw Fault(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
-void Solution::Play(Player& player, const HintMarks& marks) const {
+void Solution::Play(Player& player, const HintMarks& marks) const { Run(player, marks, 0, true); }
+
+void Solution::PlayAfterHandOver(Player& player) const {
+  size_t first = 0;
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    if (steps_[i].handsOver) first = i + 1;
+  }
+  if (first > 0) Run(player, {}, first, false);
+}
+
+void Solution::Run(Player& player, const HintMarks& marks, size_t first, bool fromTheStart) const {
   Stage& stage = player.stage();
   const double start = stage.scene().time().realNow;
   const size_t earlierGestures = player.gestures().size();  // on the screens that led here
@@ -211,10 +222,13 @@ void Solution::Play(Player& player, const HintMarks& marks) const {
 
   std::string where = "at the start";
   try {
-    player.Wait(0.5f);
-    if (player.won()) throw Stuck("the level was won without a touch");
+    if (fromTheStart) {
+      player.Wait(0.5f);
+      if (player.won()) throw Stuck("the level was won without a touch");
+    }
     Call(marks.panel);
-    for (auto step = steps_.begin(); step != steps_.end() && !player.won(); ++step) {
+    for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(first);
+         step != steps_.end() && !player.won(); ++step) {
       where = step->where;
       step->run(player, marks);
     }

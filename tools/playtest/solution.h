@@ -28,6 +28,9 @@ class Solution {
 
   /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
   void Play(Player& player, const HintMarks& marks = {}) const;
+  /// Plays on from the step after its last hand-over to a strategy, for a board that was finished some other
+  /// way. Throws Stuck, as Play does.
+  void PlayAfterHandOver(Player& player) const;
   /// Follows it for so many frames at most, to states that chance would hardly reach. It may break off
   /// anywhere, with a finger down; getting stuck is no failure.
   void PlayPart(Player& player, int frames) const;
@@ -36,7 +39,10 @@ class Solution {
   struct Step {
     std::string where;  ///< file and line
     std::function<void(Player&, const HintMarks&)> run;
+    bool handsOver = false;  ///< a `play:` step
   };
+
+  void Run(Player& player, const HintMarks& marks, size_t first, bool fromTheStart) const;
 
   std::vector<Step> steps_;
   std::string rule_;

@@ -29,15 +29,13 @@ void SliceItemController::OnStartTouchItem(Vec2 pos) {
 }
 
 void SliceItemController::Start() {
-  const auto showTime = [this](int seconds) {
-    timeText->text = std::string(seconds < 10 ? "0:0" : "0:") + std::to_string(seconds);
-  };
+  const auto showTime = [this](int seconds) { timeText->text = "00." + std::to_string(seconds); };
   const auto runOut = [this] {
     StopClocks();
     if (!isCheck) OnLose();  // the level may have gone on to another step
   };
-  curNumText->text = "1";  // pieces, and the whole is one
-  numNeedText->text = "Pieces needed: " + std::to_string(numNeed + 1);
+  curNumText->text = "0";
+  numNeedText->text = "Slides require: " + std::to_string(numNeed + 1);
   showTime(time);
   sliceItem->SetLocalPosition(itemStartPos);
   countDownTween = tween().Count(time, 0, time, showTime).Linear().OnComplete(runOut);
