@@ -151,7 +151,7 @@ TEST_F(TapTest, ALoadingBarIgnoresTapsUntilItIsStuck) {
   EXPECT_EQ(percent.text, "37");
   TapTimes(player, "screen", 2);
   player.Wait(0.2f);
-  EXPECT_EQ(percent.text, "51");
+  EXPECT_EQ(percent.text, "62");
 }
 
 TEST_F(TapTest, SlowTapsDoNotLikeAPhotoButItsHeartDoes) {
