@@ -27,6 +27,7 @@
 #include "playtest/verbs.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
+#include "runtime/level_controller.h"
 
 namespace fb::playtest {
 namespace {
@@ -63,6 +64,12 @@ bool Shows(const Player& player) {
 /// The item that a finger there would touch.
 bool Open(const BaseItemController& item) {
   return InputController::Ins->ItemAt(Player::At(item.object())) == &item;
+}
+
+/// The level has gone on to a later step.
+bool StepsOn(const Player& player) {
+  const std::vector<LevelController*> levels = player.All<LevelController>();
+  return !levels.empty() && levels.front()->step() > 0;
 }
 
 void Swipe(Player& player, Vec2 from, Vec2 way) { player.Drag(from, from + way / kCanvasPerWorld); }
@@ -620,6 +627,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     for (int i = 0; i < length && !player.won() && stage.scene().time().now < end; ++i) {
       std::vector<Move> moves = board.moves(player);
       if (player.won()) break;
+      if (moves.empty() && StepsOn(player)) break;  // cleared, in a level that goes on past the board
       if (moves.empty()) return tally.jams.push_back(where() + ": no legal move is left");
       made.push_back(std::move(random.Pick(moves)));
       made.back().make(player);
@@ -632,6 +640,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     if (!board.finish && !undoable) return void(++tally.open);
     if (board.finish) {
       board.finish(player);
+      Solution(job.assets, level).PlayAfterStrategy(player);  // a step that the board only begins
     } else {
       for (auto move = made.rbegin(); move != made.rend(); ++move) move->undo(player);
       for (const auto& [object, at] : start) {

@@ -189,6 +189,7 @@ Solution::Solution(Assets& assets, const Level& level) {
       add([action = ParseAction(item.items[0], reader)](Player& player, const HintMarks&) {
         action(player);
       });
+      steps_.back().strategy = item.Find("play") != nullptr;
     }
   }
   if (steps_.empty() && faults.empty()) document.Fail("the solution has no steps");
@@ -237,6 +238,13 @@ void Solution::PlayPart(Player& player, int frames) const {
   } catch (const Stuck&) {
   }
   player.stage().beforeFrame = {};
+}
+
+void Solution::PlayAfterStrategy(Player& player) const {
+  auto step = std::ranges::find(steps_, true, &Step::strategy);
+  if (step == steps_.end()) return;
+  for (++step; step != steps_.end() && !player.won(); ++step) step->run(player, {});
+  if (player.pressing()) player.Release();
 }
 
 }  // namespace fb::playtest

@@ -31,11 +31,15 @@ class Solution {
   /// Follows it for so many frames at most, to states that chance would hardly reach. It may break off
   /// anywhere, with a finger down; getting stuck is no failure.
   void PlayPart(Player& player, int frames) const;
+  /// Plays the steps after the first that hands over to a strategy, for a level whose board was finished
+  /// some other way and that goes on past it.
+  void PlayAfterStrategy(Player& player) const;
 
  private:
   struct Step {
     std::string where;  ///< file and line
     std::function<void(Player&, const HintMarks&)> run;
+    bool strategy = false;  ///< hands over to one
   };
 
   std::vector<Step> steps_;
