@@ -5,6 +5,7 @@
 #include "mechanics/matching/memory_item_controller.h"
 #include "mechanics/matching/memory_light_item_manager.h"
 #include "mechanics/matching/tile_connect_item_manager.h"
+#include "runtime/input_controller.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -87,11 +88,22 @@ TEST_F(MatchingTest, MahjongIgnoresCoveredTilesAndMovesTheSelection) {
   using enum MahjongItemManager::MahjongItemState;
   Player& player = PlayLevel("buried-panda");
   const std::vector<MahjongItemController*> tiles = player.All<MahjongItemController>();
-  MahjongItemController &corner = *tiles[0], &covered = *tiles[4];
-  MahjongItemController& other = *tiles[tiles[1]->TileType() == corner.TileType() ? 2 : 1];
+  const auto first = [&](auto test) { return *std::ranges::find_if(tiles, test); };
+  MahjongItemController& corner = *first([](auto* tile) { return tile->State() == Clickable; });
+  // A covered tile, and a place beside the tile over it where a finger reaches it.
+  const auto reach = [](const MahjongItemController* tile) {
+    for (const Vec2 beside : {Canvas(-40, 0), Canvas(0, -50), Canvas(0, 50)}) {
+      const Vec2 at = Player::At(tile->object()) + beside;
+      if (InputController::Ins->ItemAt(at) == tile) return std::optional(at);
+    }
+    return std::optional<Vec2>();
+  };
+  MahjongItemController& covered = *first([&](auto* tile) { return tile->State() == Lock && reach(tile); });
+  MahjongItemController& other =
+      *first([&](auto* tile) { return tile->State() == Clickable && tile->TileType() != corner.TileType(); });
 
   player.Tap(corner.object());
-  player.Tap(Player::At(covered.object()) + Canvas(-40, 0));
+  player.Tap(*reach(&covered));
   EXPECT_EQ(covered.State(), Lock);
   EXPECT_EQ(corner.State(), Selected);
   player.Tap(other.object());

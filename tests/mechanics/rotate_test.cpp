@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "mechanics/rotate/rotate_target_item_controller.h"
 #include "mechanics/rotate/safe_item_controller.h"
 #include "mechanics/rotate/slide_sort_item_controller.h"
@@ -160,6 +161,24 @@ TEST_F(RotateTest, AStripGoesOnFromWhereItSnappedAndWrapsRound) {
   slide(-0.2f);
   EXPECT_FALSE(strip.isCheck);
   EXPECT_NEAR(strip.image->uvRect.x, 0.87f, 0.005f);
+}
+
+TEST_F(RotateTest, ASlowDragMovesAStripAsFarAsTheFingerAndItClicksInPlace) {
+  Player& player = PlayLevel("magic-cabinet");
+  const auto& strip = player.Find<SlideSortItemController>("face");
+  const float start = strip.image->uvRect.x;
+  // Half a canvas unit a frame, each move below the least that counts.
+  const Vec2 from = player.At("face");
+  const float step = 60 / kCanvasPerWorld;  // world units
+  player.Drag(from, from + Vec2(step, 0), 30);
+  EXPECT_NEAR(start - strip.image->uvRect.x, step * strip.rotateSpeed / Time::kFrameRate, 0.005f);
+  EXPECT_FALSE(strip.isCheck);
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("latch")));
+
+  player.Drag(from, from + Vec2(102 / kCanvasPerWorld, 0), 30);
+  EXPECT_TRUE(strip.isCheck);
+  EXPECT_THAT(SoundsPlaying(), Contains("latch"));
+  EXPECT_GT(player.Find<ParticleSystem>("face/glint").particleCount(), 0);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ void SlideSortItemController::OnStartTouchItem(Vec2 pos) {
 }
 
 void SlideSortItemController::OnDragItem(Vec2 pos) {
-  const Vec2 move = pos - std::exchange(prePos, pos);
+  // A slow finger moves less than the least move in each frame; its moves add up until they count.
+  const Vec2 move = pos - prePos;
   if (length(move) <= kLeastMove) return;
+  prePos = pos;
   float& offset = Along(curOffset, rotateWay);
   offset -= Along(move, rotateWay) * rotateSpeed * deltaTime();
   if (offset < 0 || offset > 1) offset -= std::floor(offset);
@@ -27,6 +29,8 @@ void SlideSortItemController::OnEndTouchItem() {
   isCheck = distance(curOffset, winOffset) < winExtraCheck;
   if (isCheck) {
     Vibrate();
+    PlaySound(checkedSFX);
+    PlayEffect(checkEffect);
     Along(curOffset, rotateWay) = Along(winOffset, rotateWay);  // or the next drag would start with a jump
     ShowAt(winOffset);
   }
