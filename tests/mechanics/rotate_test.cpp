@@ -1,4 +1,3 @@
-#include "engine/particles/particle_system.h"
 #include "mechanics/rotate/rotate_target_item_controller.h"
 #include "mechanics/rotate/safe_item_controller.h"
 #include "mechanics/rotate/slide_sort_item_controller.h"
@@ -163,7 +162,7 @@ TEST_F(RotateTest, AStripGoesOnFromWhereItSnappedAndWrapsRound) {
   EXPECT_NEAR(strip.image->uvRect.x, 0.87f, 0.005f);
 }
 
-TEST_F(RotateTest, ASlowDragMovesAStripAsFarAsTheFingerAndItClicksInPlace) {
+TEST_F(RotateTest, ASlowDragMovesAStripAsFarAsTheFinger) {
   Player& player = PlayLevel("magic-cabinet");
   const auto& strip = player.Find<SlideSortItemController>("face");
   const float start = strip.image->uvRect.x;
@@ -173,12 +172,9 @@ TEST_F(RotateTest, ASlowDragMovesAStripAsFarAsTheFingerAndItClicksInPlace) {
   player.Drag(from, from + Vec2(step, 0), 30);
   EXPECT_NEAR(start - strip.image->uvRect.x, step * strip.rotateSpeed / Time::kFrameRate, 0.005f);
   EXPECT_FALSE(strip.isCheck);
-  EXPECT_THAT(SoundsPlaying(), Not(Contains("latch")));
 
   player.Drag(from, from + Vec2(102 / kCanvasPerWorld, 0), 30);
-  EXPECT_TRUE(strip.isCheck);
-  EXPECT_THAT(SoundsPlaying(), Contains("latch"));
-  EXPECT_GT(player.Find<ParticleSystem>("face/glint").particleCount(), 0);
+  EXPECT_TRUE(strip.isCheck) << "slowly into place";
 }
 
 }  // namespace

@@ -65,9 +65,7 @@ TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
   player.Drag(player.At("pin"), player.At("pinHole"));  // the tail needs its pin before it can be aimed
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
-  player.Tap("aim");
-  EXPECT_TRUE(player.Find("stopped").shown()) << "the frozen marker is marked";
-  for (int i = 0; i < 2; ++i) player.Tap("aim");
+  for (int i = 0; i < 3; ++i) player.Tap("aim");
   EXPECT_FALSE(player.lost());
   player.Wait(0.5f);
   EXPECT_TRUE(player.lost());

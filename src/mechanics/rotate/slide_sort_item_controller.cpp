@@ -29,8 +29,6 @@ void SlideSortItemController::OnEndTouchItem() {
   isCheck = distance(curOffset, winOffset) < winExtraCheck;
   if (isCheck) {
     Vibrate();
-    PlaySound(checkedSFX);
-    PlayEffect(checkEffect);
     Along(curOffset, rotateWay) = Along(winOffset, rotateWay);  // or the next drag would start with a jump
     ShowAt(winOffset);
   }

@@ -3,12 +3,11 @@
 #include "engine/render/raw_image.h"
 #include "mechanics/common/move_way.h"
 #include "runtime/base_item_controller.h"
-#include "runtime/effects/base_gameplay_effect_controller.h"
 
 namespace fb {
 
 /// An endless strip of picture that scrolls with the finger. Let go near the right offset, it snaps there and
-/// is solved, with its checked sound and effect. Offsets are shares of the picture, from 0 to 1.
+/// is solved. Offsets are shares of the picture, from 0 to 1.
 class SlideSortItemController : public BaseItemController {
  public:
   using RotateWay = MoveWay;
@@ -20,7 +19,6 @@ class SlideSortItemController : public BaseItemController {
   float winExtraCheck = 0;  ///< the tolerance, which does not reach across 0
   /// The strip keeps up with the finger at the frame rate divided by the picture's length in world units.
   float rotateSpeed = 0;
-  Ref<BaseGameplayEffectController> checkEffect;  ///< played when it is let go in place
 
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
@@ -29,7 +27,7 @@ class SlideSortItemController : public BaseItemController {
   void Start() override;
 
   COMPONENT(SlideSortItemController, BaseItemController, image, rotateWay, tiling, startOffset, winOffset,
-            winExtraCheck, rotateSpeed, checkEffect)
+            winExtraCheck, rotateSpeed)
 
  private:
   void ShowAt(Vec2 offset) { image->uvRect = {offset.x, offset.y, tiling.x, tiling.y}; }

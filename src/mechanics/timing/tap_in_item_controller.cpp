@@ -13,7 +13,6 @@ void TapInItemController::OnStartTouchItem(Vec2 pos) {
   const TapItemData& marker = itemDatas[curItemId++];
   passData.push_back(Along(marker.target->anchoredPosition(), marker.moveWay));
   moveTween.Kill();
-  PlayEffect(marker.stopEffect);
   curItemId < itemDatas.size() ? SlideMarker() : Judge();
 }
 

@@ -4,7 +4,6 @@
 
 #include "mechanics/common/move_way.h"
 #include "mechanics/common/tapped_item.h"
-#include "runtime/effects/base_gameplay_effect_controller.h"
 
 namespace fb {
 
@@ -18,13 +17,12 @@ class TapInItemController : public TappedItem {
     Vec2 winRange{0};    ///< least and greatest, both included
     float moveTime = 0;  ///< seconds from end to end
     MoveWay moveWay = MoveWay::X;
-    Ref<BaseGameplayEffectController> stopEffect;  ///< played when a tap freezes it
 
     void Validate(Checker& check) const {
       check.Positive(moveTime);
       check.That(winRange.x <= winRange.y, winRange, "must give its least value first");
     }
-    RECORD(target, startPos, endPos, winRange, moveTime, moveWay, stopEffect)
+    RECORD(target, startPos, endPos, winRange, moveTime, moveWay)
   };
 
   std::vector<TapItemData> itemDatas;
