@@ -615,6 +615,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
   Player player(stage);
   Random random(seed);
   stage.StartLevel(level);
+  if (!board.shows(player)) Solution(job.assets, level).PlayUntilHandOver(player);
   const int length = board.playOut ? INT_MAX : random.Int(1, mostMoves + 1);
   std::vector<Move> made;
   ++tally.walks;
@@ -671,6 +672,16 @@ bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::strin
       Stage stage(job.assets, job.stage);
       Player player(stage);
       stage.StartLevel(level);
+      // A board may come only after a first step, as the choir of frogs that must be woken first.
+      const auto anyShows = [&] {
+        return std::ranges::any_of(Boards(), [&](const Board& each) { return each.shows(player); });
+      };
+      if (!anyShows()) {
+        try {
+          Solution(job.assets, level).PlayUntilHandOver(player);
+        } catch (const Stuck&) {
+        }
+      }
       for (const Board& each : Boards()) {
         if (each.shows(player)) {
           board = &each;

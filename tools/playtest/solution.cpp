@@ -196,17 +196,25 @@ Solution::Solution(Assets& assets, const Level& level) {
   if (!faults.empty()) throw Fault(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
-void Solution::Play(Player& player, const HintMarks& marks) const { Run(player, marks, 0, true); }
+void Solution::Play(Player& player, const HintMarks& marks) const {
+  Run(player, marks, 0, steps_.size(), true);
+}
+
+void Solution::PlayUntilHandOver(Player& player) const {
+  const auto first = std::ranges::find_if(steps_, &Step::handsOver);
+  if (first != steps_.end()) Run(player, {}, 0, static_cast<size_t>(first - steps_.begin()), true);
+}
 
 void Solution::PlayAfterHandOver(Player& player) const {
   size_t first = 0;
   for (size_t i = 0; i < steps_.size(); ++i) {
     if (steps_[i].handsOver) first = i + 1;
   }
-  if (first > 0) Run(player, {}, first, false);
+  if (first > 0) Run(player, {}, first, steps_.size(), false);
 }
 
-void Solution::Run(Player& player, const HintMarks& marks, size_t first, bool fromTheStart) const {
+void Solution::Run(Player& player, const HintMarks& marks, size_t first, size_t end,
+                   bool fromTheStart) const {
   Stage& stage = player.stage();
   const double start = stage.scene().time().realNow;
   const size_t earlierGestures = player.gestures().size();  // on the screens that led here
@@ -227,14 +235,15 @@ void Solution::Run(Player& player, const HintMarks& marks, size_t first, bool fr
       if (player.won()) throw Stuck("the level was won without a touch");
     }
     Call(marks.panel);
-    for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(first);
-         step != steps_.end() && !player.won(); ++step) {
+    const auto last = steps_.begin() + static_cast<std::ptrdiff_t>(end);
+    for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(first); step != last && !player.won();
+         ++step) {
       where = step->where;
       step->run(player, marks);
     }
     if (player.pressing()) player.Release();
     where = "after " + where;
-    player.WaitUntil([&] { return player.won(); }, "the win", 10);
+    if (last == steps_.end()) player.WaitUntil([&] { return player.won(); }, "the win", 10);
   } catch (const std::exception& error) {
     stage.onFrame = watcher;
     throw Stuck(fmt::format("{}: {}", where, error.what()));

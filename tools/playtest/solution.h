@@ -28,6 +28,9 @@ class Solution {
 
   /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
   void Play(Player& player, const HintMarks& marks = {}) const;
+  /// Plays the steps before its first hand-over to a strategy, which bring a board that comes later into
+  /// view; does nothing in a solution without one. Throws Stuck, as Play does.
+  void PlayUntilHandOver(Player& player) const;
   /// Plays on from the step after its last hand-over to a strategy, for a board that was finished some other
   /// way. Throws Stuck, as Play does.
   void PlayAfterHandOver(Player& player) const;
@@ -42,7 +45,7 @@ class Solution {
     bool handsOver = false;  ///< a `play:` step
   };
 
-  void Run(Player& player, const HintMarks& marks, size_t first, bool fromTheStart) const;
+  void Run(Player& player, const HintMarks& marks, size_t first, size_t end, bool fromTheStart) const;
 
   std::vector<Step> steps_;
   std::string rule_;
