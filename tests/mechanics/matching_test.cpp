@@ -153,8 +153,8 @@ TEST_F(MatchingTest, ALightTappedTwiceStartsTheSongAgain) {
   EXPECT_TRUE(choir.showing());
 }
 
-TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
-  Player& player = PlayScene(R"(
+/// A tile of the kind `kind`, which a tap sends to the tray named "tray".
+constexpr const char* kTrayTile = R"(
     templates:
       tile:
         params: {kind: 0}
@@ -162,6 +162,10 @@ TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
         layer: Item
         BoxCollider: {}
         CollectItemController: {itemId: $kind, itemHolder: tray}
+)";
+
+TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
+  Player& player = PlayScene(std::string(kTrayTile) + R"(
     LevelController: {levelSteps: [{levelItems: [a*]}]}
     children:
       - name: tray
@@ -180,14 +184,7 @@ TEST_F(MatchingTest, TheTrayKeepsEqualsTogetherAndRefusesWhenFull) {
 }
 
 TEST_F(MatchingTest, AThreeInARowPassesToItsCounterAndTheRestSlidesUp) {
-  Player& player = PlayScene(R"(
-    templates:
-      tile:
-        params: {kind: 0}
-        size: 100
-        layer: Item
-        BoxCollider: {}
-        CollectItemController: {itemId: $kind, itemHolder: tray}
+  Player& player = PlayScene(std::string(kTrayTile) + R"(
     LevelController: {levelSteps: [{levelItems: [a*, b]}]}
     children:
       - {name: countA, at: [-200, 400], Text: {}}
