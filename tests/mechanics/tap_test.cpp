@@ -49,9 +49,9 @@ TEST_F(TapTest, ASwitchGoesBothWaysUnlessItIsLocked) {
 
 TEST_F(TapTest, ADifferenceIsMarkedInBothPictures) {
   Player& player = PlayLevel("twin-tanks");
-  player.Tap("bottom/crab");
-  EXPECT_TRUE(Solved(player, "top/crab"));
-  EXPECT_TRUE(player.Find("top/crab/ring").shown());
+  player.Tap("bottom/puffer");
+  EXPECT_TRUE(Solved(player, "top/puffer"));
+  EXPECT_TRUE(player.Find("top/puffer/ring").shown());
   EXPECT_FALSE(player.Find("top/fish/ring").shown());
 }
 
