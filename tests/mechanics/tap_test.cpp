@@ -172,7 +172,7 @@ TEST_F(TapTest, SlowTapsDoNotLikeAPhotoButItsHeartDoes) {
   EXPECT_EQ(player.Find<Text>("likes").text, "1");
 }
 
-TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapWins) {
+TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapPassesTheForm) {
   Player& player = PlayLevel("not-a-robot");
   const auto tiles = player.All<CapchaItemController>();
   const auto firstTile = [&](bool right) {
@@ -193,7 +193,8 @@ TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapWins) {
     player.Release();
     player.Wait(0.3f);
   }
-  EXPECT_TRUE(player.won());
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.Find("moustache").shown()) << "the form is passed, and the level goes on";
 }
 
 TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {
