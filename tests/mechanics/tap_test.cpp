@@ -119,12 +119,25 @@ TEST_F(TapTest, ACrackGrowsInStepsAndBurstsAreReused) {
 }
 
 TEST_F(TapTest, OnlyTapsOnATargetWearItDown) {
-  Player& player = PlayLevel("deep-freeze");
-  TapTimes(player, "sealIce", 2);
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [thawed]}]}
+    children:
+      - {name: pick, size: [960, 1100], layer: Item, BoxCollider: {isTrigger: true},
+         ClickDestroyItemController: {layerMask: Target, effects: [crumbs], effectParent: chips}}
+      - {name: thawed, hidden: true, ChangeStateItemController: {onState: warm, offState: cold},
+         children: [{name: warm}, {name: cold}]}
+      - name: ice
+        size: 260
+        layer: Target
+        BoxCollider: {isTrigger: true}
+        RemoveWinPosCheck: {numRemove: 3, rb: block, turnOnObject: [thawed]}
+        children: [{name: block, Rigidbody: {simulated: false}}]
+      - {name: chips, children: [{use: effects/crumbs}]})");
+  TapTimes(player, "ice", 2);
   player.Tap(Canvas(300, 200));
-  EXPECT_FALSE(player.Find("seal/thawed").shown());
-  player.Tap("sealIce");
-  EXPECT_TRUE(player.Find("seal/thawed").shown());
+  EXPECT_FALSE(player.Find("thawed").shown());
+  player.Tap("ice");
+  EXPECT_TRUE(player.Find("thawed").shown());
 }
 
 TEST_F(TapTest, ATargetCountsOnceAndTheHitterOutstaysTheLastStrike) {
