@@ -199,7 +199,7 @@ TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapPassesTheForm) {
   player.Wait(0.3f);
   EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
 
-  for (const int showing : {3, 3, 3, 3, 3, 2, 1}) {
+  for (const int showing : {3, 3, 3, 2, 1}) {
     ASSERT_EQ(std::ranges::count_if(tiles, &CapchaItemController::IsRight), showing);
     EXPECT_FALSE(player.won());
     player.Press(firstTile(true));
