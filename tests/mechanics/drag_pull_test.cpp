@@ -25,8 +25,12 @@ TEST_F(DragPullTest, SlidersCountOnlyWhenLetGoLevelAndThenMeetHalfway) {
 
   Pull(player, "tom", 0, 176);
   player.Release();
-  EXPECT_TRUE(player.won());
   EXPECT_NEAR(player.At("tom").y, player.At("tabby").y, 1e-3);
+  player.Wait(1);
+  EXPECT_FALSE(player.won()) << "the level goes on in the dark";
+
+  player.Drag(player.At("cloud"), player.At("cloud") + Canvas(-400, 0));
+  EXPECT_TRUE(player.won()) << "they are still counted level";
 }
 
 TEST_F(DragPullTest, LengthAddsUpOverTouchesButNotWhileResting) {

@@ -119,12 +119,25 @@ TEST_F(TapTest, ACrackGrowsInStepsAndBurstsAreReused) {
 }
 
 TEST_F(TapTest, OnlyTapsOnATargetWearItDown) {
-  Player& player = PlayLevel("deep-freeze");
-  TapTimes(player, "sealIce", 2);
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [thawed]}]}
+    children:
+      - {name: pick, size: [960, 1100], layer: Item, BoxCollider: {isTrigger: true},
+         ClickDestroyItemController: {layerMask: Target, effects: [crumbs], effectParent: chips}}
+      - {name: thawed, hidden: true, ChangeStateItemController: {onState: warm, offState: cold},
+         children: [{name: warm}, {name: cold}]}
+      - name: ice
+        size: 260
+        layer: Target
+        BoxCollider: {isTrigger: true}
+        RemoveWinPosCheck: {numRemove: 3, rb: block, turnOnObject: [thawed]}
+        children: [{name: block, Rigidbody: {simulated: false}}]
+      - {name: chips, children: [{use: effects/crumbs}]})");
+  TapTimes(player, "ice", 2);
   player.Tap(Canvas(300, 200));
-  EXPECT_FALSE(player.Find("seal/thawed").shown());
-  player.Tap("sealIce");
-  EXPECT_TRUE(player.Find("seal/thawed").shown());
+  EXPECT_FALSE(player.Find("thawed").shown());
+  player.Tap("ice");
+  EXPECT_TRUE(player.Find("thawed").shown());
 }
 
 TEST_F(TapTest, ATargetCountsOnceAndTheHitterOutstaysTheLastStrike) {
@@ -172,7 +185,7 @@ TEST_F(TapTest, SlowTapsDoNotLikeAPhotoButItsHeartDoes) {
   EXPECT_EQ(player.Find<Text>("likes").text, "1");
 }
 
-TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapWins) {
+TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapPassesTheForm) {
   Player& player = PlayLevel("not-a-robot");
   const auto tiles = player.All<CapchaItemController>();
   const auto firstTile = [&](bool right) {
@@ -186,14 +199,15 @@ TEST_F(TapTest, AWrongTileCostsOneHeartAndAQuickLastTapWins) {
   player.Wait(0.3f);
   EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
 
-  for (const int showing : {3, 3, 3, 3, 3, 2, 1}) {
+  for (const int showing : {3, 3, 3, 2, 1}) {
     ASSERT_EQ(std::ranges::count_if(tiles, &CapchaItemController::IsRight), showing);
     EXPECT_FALSE(player.won());
     player.Press(firstTile(true));
     player.Release();
     player.Wait(0.3f);
   }
-  EXPECT_TRUE(player.won());
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.Find("moustache").shown()) << "the form is passed, and the level goes on";
 }
 
 TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {

@@ -52,9 +52,9 @@ TEST_F(TimingTest, APressAfterAMissedAttemptStaysSolved) {
 TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
   Player& player = PlayLevel("big-red-button");
   player.Tap("button");
-  player.Hold(player.At("button"), 8);
+  player.Hold(player.At("button"), 16);
   EXPECT_FALSE(player.won());
-  player.Wait(7.2f);
+  player.Wait(16.2f);
   EXPECT_FALSE(player.won());
   player.Wait(0.2f);
   EXPECT_TRUE(player.won());
