@@ -118,13 +118,17 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
 }
 
 TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
-  Player& player = PlayLevel("toilet-roll");
-  const Vec2 start = player.At("end1");
-  Pull(player, "end1", 100, -300);
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [end]}]}
+    children:
+      - {name: end, size: 200, layer: Item, BoxCollider: {},
+         MoveOneWayItemController: {moveWay: Down, distantNeed: 3.3, moveSFX: roll-loop}})");
+  const Vec2 start = player.At("end");
+  Pull(player, "end", 100, -300);
   EXPECT_THAT(SoundsPlaying(), Contains("roll-loop"));
   player.Glide(start);
   EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
-  EXPECT_THAT(player.At("end1"), IsAt(start + Canvas(0, -300)));
+  EXPECT_THAT(player.At("end"), IsAt(start + Canvas(0, -300)));
 
   player.Glide(start + Canvas(0, -330));
   player.Release();
@@ -170,7 +174,7 @@ TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   EXPECT_THAT(player.At("last"), IsNear(end, 0.3f));
 
   player.Press(player.At("last"));
-  player.Glide(player.At("mouth"));
+  player.Glide(player.At("bowl"));
   player.Glide(end);
   player.Release();
   EXPECT_TRUE(player.won());
