@@ -165,15 +165,17 @@ TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {
 
 TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   Player& player = PlayLevel("sausage-string");
-  const Vec2 hook = player.At("knot"), end = player.At("last");
-  Pull(player, "last", 400, 200);
-  EXPECT_GT(distance(player.At("knot"), hook), 1);
+  Pull(player, "bell", 200, -200);
+  player.Release();
+  const Vec2 hook = player.At("string/knot"), end = player.At("string/last");
+  Pull(player, "string/last", 400, 200);
+  EXPECT_GT(distance(player.At("string/knot"), hook), 1);
   player.Release();
   player.Wait(8);
-  EXPECT_THAT(player.At("knot"), IsAt(hook));
-  EXPECT_THAT(player.At("last"), IsNear(end, 0.3f));
+  EXPECT_THAT(player.At("string/knot"), IsAt(hook));
+  EXPECT_THAT(player.At("string/last"), IsNear(end, 0.3f));
 
-  player.Press(player.At("last"));
+  player.Press(player.At("string/last"));
   player.Glide(player.At("bowl"));
   player.Glide(end);
   player.Release();
