@@ -165,8 +165,9 @@ TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {
 
 TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   Player& player = PlayLevel("sausage-string");
-  Pull(player, "bell", 200, -200);
+  Pull(player, "bell", 0, 120);
   player.Release();
+  player.Wait(0.5f);
   const Vec2 hook = player.At("string/knot"), end = player.At("string/last");
   Pull(player, "string/last", 400, 200);
   EXPECT_GT(distance(player.At("string/knot"), hook), 1);
