@@ -122,13 +122,17 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
 }
 
 TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
-  Player& player = PlayLevel("toilet-roll");
-  const Vec2 start = player.At("end1");
-  Pull(player, "end1", 100, -300);
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [end]}]}
+    children:
+      - {name: end, size: 200, layer: Item, BoxCollider: {},
+         MoveOneWayItemController: {moveWay: Down, distantNeed: 3.3, moveSFX: roll-loop}})");
+  const Vec2 start = player.At("end");
+  Pull(player, "end", 100, -300);
   EXPECT_THAT(SoundsPlaying(), Contains("roll-loop"));
   player.Glide(start);
   EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
-  EXPECT_THAT(player.At("end1"), IsAt(start + Canvas(0, -300)));
+  EXPECT_THAT(player.At("end"), IsAt(start + Canvas(0, -300)));
 
   player.Glide(start + Canvas(0, -330));
   player.Release();
@@ -165,16 +169,19 @@ TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {
 
 TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   Player& player = PlayLevel("sausage-string");
-  const Vec2 hook = player.At("knot"), end = player.At("last");
-  Pull(player, "last", 400, 200);
-  EXPECT_GT(distance(player.At("knot"), hook), 1);
+  Pull(player, "bell", 0, 120);
+  player.Release();
+  player.Wait(0.5f);
+  const Vec2 hook = player.At("string/knot"), end = player.At("string/last");
+  Pull(player, "string/last", 400, 200);
+  EXPECT_GT(distance(player.At("string/knot"), hook), 1);
   player.Release();
   player.Wait(8);
-  EXPECT_THAT(player.At("knot"), IsAt(hook));
-  EXPECT_THAT(player.At("last"), IsNear(end, 0.3f));
+  EXPECT_THAT(player.At("string/knot"), IsAt(hook));
+  EXPECT_THAT(player.At("string/last"), IsNear(end, 0.3f));
 
-  player.Press(player.At("last"));
-  player.Glide(player.At("mouth"));
+  player.Press(player.At("string/last"));
+  player.Glide(player.At("bowl"));
   player.Glide(end);
   player.Release();
   EXPECT_TRUE(player.won());

@@ -177,11 +177,11 @@ TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndIsDoneOnlyWithTheToolLetGo) {
     Player& player = PlayLevel("fireflies");
     const Object& nextStep = player.Find("book");  // the lantern's light shows it
     player.Press(player.At("hoop"));
-    for (const char* fly : {"a", "b", "c", "d", "e"}) player.Move(player.At(fly));
+    for (const char* fly : {"a", "b", "c", "d", "e", "dozy"}) player.Move(player.At(fly));
     if (letGoEarly) player.Release();
     EXPECT_FALSE(nextStep.shown());
     player.Wait(2);
-    EXPECT_THAT(player.At("e"), IsAt(player.At("jar")));
+    EXPECT_THAT(player.At("dozy"), IsAt(player.At("jar")));
     EXPECT_EQ(nextStep.shown(), letGoEarly);
   }
 }
