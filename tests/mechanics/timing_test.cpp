@@ -61,8 +61,21 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
 }
 
 TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
-  Player& player = PlayLevel("donkey-tail");
-  player.Drag(player.At("pin"), player.At("pinHole"));  // the tail needs its pin before it can be aimed
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [aim]}]}
+    children:
+      - {name: across, size: 40}
+      - {name: upward, size: 40}
+      - {name: tail, size: 40}
+      - name: aim
+        size: [960, 900]
+        layer: Item
+        BoxCollider: {}
+        TapInItemController:
+          moveItem: tail
+          itemDatas:
+            - {target: across, startPos: [-260, -460], endPos: [260, -460], winRange: [-70, 70], moveTime: 3.2, moveWay: X}
+            - {target: upward, startPos: [-300, 270], endPos: [-300, -350], winRange: [-130, 10], moveTime: 3.2, moveWay: Y})");
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
   for (int i = 0; i < 3; ++i) player.Tap("aim");

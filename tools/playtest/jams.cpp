@@ -270,14 +270,16 @@ std::vector<Move> LightMoves(Player& player) {
 }
 
 /// A tap while nothing shows either goes on with the sequence or, if wrong, starts the show over; a show
-/// is then watched and repeated.
+/// is then watched and repeated. A level may bring out one board after another, as a choir with three songs.
 void FinishLights(Player& player) {
-  const auto& board = player.First<MemoryLightItemManager>();
-  for (int rounds = 0; rounds < 20 && !board.isCheck; ++rounds) {
-    if (board.showing()) {
+  for (int rounds = 0; rounds < 20; ++rounds) {
+    const std::vector<MemoryLightItemManager*> boards = player.All<MemoryLightItemManager>();
+    const auto board = std::ranges::find_if(boards, [](const auto* each) { return !each->isCheck; });
+    if (board == boards.end()) return;
+    if ((*board)->showing()) {
       Strategies().at("RepeatLights")(player);
     } else {
-      player.Tap(board.items.front()->object());
+      player.Tap((*board)->items.front()->object());
       player.Wait(0.3f);
     }
   }
