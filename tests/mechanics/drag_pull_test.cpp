@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "runtime/base_item_controller.h"
+#include "runtime/play_area.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -147,6 +148,19 @@ TEST_F(DragPullTest, AnItemIsOutOnlyWhenAllOfItIs) {
   EXPECT_FALSE(fly.isCheck);
   Pull(player, "fly", 0, 50);
   EXPECT_TRUE(fly.isCheck);
+}
+
+TEST_F(DragPullTest, WhatIsTakenOutIsNeverLeftOverThePromptOrTheBanner) {
+  Player& player = PlayLevel("odd-soup");
+  for (const auto& [name, to] : {std::pair("fly", Canvas(0, 470)), std::pair("duck", Canvas(60, -620))}) {
+    player.Drag(player.At(name), to);
+    player.Wait(0.6f);
+    const Object& thing = player.Find(name);
+    EXPECT_TRUE(thing.Get<BaseItemController>()->isCheck) << name;
+    const Vec2 half = Canvas(75, 75);
+    EXPECT_TRUE(kPlayArea.Contains(thing.position() + half) && kPlayArea.Contains(thing.position() - half))
+        << name;
+  }
 }
 
 TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {

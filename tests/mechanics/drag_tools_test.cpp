@@ -50,6 +50,14 @@ TEST_F(DragToolsTest, AStrokeCountsEachPointOnceAndSpacesItsWarnings) {
   EXPECT_TRUE(player.won());
 }
 
+TEST_F(DragToolsTest, AStrokeCountsThePointsThatItPassesBetweenTwoFrames) {
+  Player& player = PlayPen("castRadius: 0.2");
+  player.Press({0, 0});
+  player.Move(Canvas(200, 150));
+  player.Move(Canvas(200, -350));  // one jump over both points, as a quick flick can make
+  EXPECT_TRUE(player.First<DeleteItemController>().isCheck);
+}
+
 TEST_F(DragToolsTest, AOneWayToolDrawsOnlyDownwards) {
   Player& player = PlayPen("isCheckWay: true, eraseCheckWay: Y, returnToStartPos: true");
   player.Press({0, 0});

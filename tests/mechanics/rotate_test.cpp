@@ -1,3 +1,4 @@
+#include "mechanics/rotate/rotate_item_controller.h"
 #include "mechanics/rotate/rotate_target_item_controller.h"
 #include "mechanics/rotate/safe_item_controller.h"
 #include "mechanics/rotate/slide_sort_item_controller.h"
@@ -47,10 +48,11 @@ TEST_F(RotateTest, ADragTurnsByTimeInMotionNotByDistance) {
     Player& player = PlayLevel("opening-night");
     const Vec2 from = player.At("boat/frame");
     const float start = player.Find("boat/frame").localAngle();
+    const float tenFrames = player.Find<RotateItemController>("boat/frame").rotateStep / 6;
     player.Press(from);
     for (int frame = 1; frame <= 10; ++frame) player.Move(from + Vec2(stride * frame, 0));
     player.Wait(0.5f);
-    EXPECT_NEAR(player.Find("boat/frame").localAngle() - start, stride > 0 ? 10 : -10, 0.01f);
+    EXPECT_NEAR(player.Find("boat/frame").localAngle() - start, stride > 0 ? tenFrames : -tenFrames, 0.01f);
   }
 }
 

@@ -7,12 +7,11 @@
 
 #include "engine/scene/component.h"
 #include "playtest/stage.h"
+#include "runtime/play_area.h"
 
 namespace fb::playtest {
 
-/// Where the middle 720 x 1280 is clear of the buttons, the prompt and the banner, in world units.
-inline constexpr Rect kPlayArea{-360 / kCanvasPerWorld, -540 / kCanvasPerWorld, 720 / kCanvasPerWorld,
-                                930 / kCanvasPerWorld};
+using fb::kPlayArea;
 
 /// One stay of a finger on the glass: where it was in each frame, in world units.
 using Gesture = std::vector<Vec2>;

@@ -1,6 +1,7 @@
 #include "mechanics/drag_pull/out_item_controller.h"
 
 #include "engine/physics/physics.h"
+#include "runtime/play_area.h"
 
 namespace fb {
 
@@ -8,6 +9,14 @@ void OutItemController::Update() {
   if (isCheck || !physics().Touching(*collider, checkMask).empty()) return;
   isCheck = true;
   CheckWin();
+}
+
+void OutItemController::OnEndTouchItem() {
+  const Vec2 at = object().position();
+  const Vec2 half = object().rect().size() * glm::abs(object().scale()) / (2 * kCanvasPerWorld);
+  const Vec2 inside = glm::clamp(at, kPlayArea.min() + half, kPlayArea.max() - half);
+  if (inside != at) returnTween = tween().Move(object(), inside, 0.25f);
+  DraggableItem::OnEndTouchItem();
 }
 
 }  // namespace fb

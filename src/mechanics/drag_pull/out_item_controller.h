@@ -5,7 +5,8 @@
 
 namespace fb {
 
-/// Solved for good in the first frame that it is clear of an area, held or not.
+/// Solved for good in the first frame that it is clear of an area, held or not. Let go partly off the play
+/// area, it slides back into it.
 class OutItemController : public DraggableItem {
  public:
   Required<Collider> collider;
@@ -13,6 +14,7 @@ class OutItemController : public DraggableItem {
 
   void Validate(Checker& check) const override { check.Set(checkMask); }
   void Update() override;
+  void OnEndTouchItem() override;
 
   COMPONENT(OutItemController, DraggableItem, collider, checkMask)
 };

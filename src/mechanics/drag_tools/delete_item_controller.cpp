@@ -8,6 +8,8 @@ namespace {
 
 /// World units in one frame.
 constexpr float kFastMove = 0.3f;
+/// World units between two looks for target points along a move, for a tip without a radius.
+constexpr float kLeastStep = 0.05f;
 
 }  // namespace
 
@@ -60,7 +62,12 @@ void DeleteItemController::BeginStroke(Vec2 finger) {
 void DeleteItemController::ExtendStroke() {
   std::vector<Vec2>& points = curLineRenderer->points;
   const Vec2 tip = checkPos->position();
-  if (tip != points.back()) points.push_back(tip);  // a resting finger would only make it slower to draw
+  if (tip == points.back()) return CheckTip();  // a resting finger would only make it slower to draw
+  // The stroke uncovers all of the way from the last tip, so a quick move takes what it passes over as well.
+  const Vec2 from = points.back();
+  const int steps = static_cast<int>(distance(from, tip) / std::max(castRadius, kLeastStep));
+  for (int i = 1; i <= steps; ++i) TakePointAt(from + (tip - from) * (float(i) / float(steps + 1)));
+  points.push_back(tip);
   CheckTip();
 }
 
@@ -70,13 +77,16 @@ void DeleteItemController::EndStroke() {
   curLineRenderer = nullptr;
 }
 
+void DeleteItemController::TakePointAt(Vec2 at) {
+  Collider* point = physics().InCircle(at, castRadius, checkMask).first();
+  if (!point || !point->Get<WinPosCheck>()) return;
+  point->SetEnabled(false);
+  if (++curNumPoint >= totalNumPoint) isCheck = true;
+}
+
 void DeleteItemController::CheckTip() {
   const Vec2 tip = checkPos->position();
-  Collider* point = physics().InCircle(tip, castRadius, checkMask).first();
-  if (point && point->Get<WinPosCheck>()) {
-    point->SetEnabled(false);
-    if (++curNumPoint >= totalNumPoint) isCheck = true;
-  }
+  TakePointAt(tip);
 
   if (now() - lastCheckWrongTime < waitCheckWrong) return;
   if (physics().InCircle(tip, castRadius, wrongMask).empty()) return;

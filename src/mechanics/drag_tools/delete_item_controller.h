@@ -50,6 +50,8 @@ class DeleteItemController : public DraggableItem {
   void BeginStroke(Vec2 finger);
   void ExtendStroke();
   void EndStroke();
+  /// Takes a target point there, if there is one.
+  void TakePointAt(Vec2 at);
   /// Takes the target point under the tip, and warns of a forbidden area there.
   void CheckTip();
   void GoHome();
