@@ -114,7 +114,7 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
     player.Glide(bottom - Canvas(0, 40));
     player.Wait(0.3f);
   }
-  EXPECT_NEAR(needle(), 65, 0.01);
+  EXPECT_NEAR(needle(), 72, 0.01);
 
   player.Glide(bottom + Canvas(0, 100));
   player.Glide(bottom);

@@ -110,7 +110,9 @@ TEST_F(PinsTest, NoOrderOfMovesJamsTheCrate) {
 
     // Random moves first; then screws that still hold planks go to spare holes where there are any.
     const int random = std::uniform_int_distribution(0, 14)(chance);
-    for (int move = 0; move < 60 && !player.won(); ++move) {
+    // The crate is open once the panda dreams of the bamboo that it is then tempted out with.
+    const auto crateOpen = [&player] { return player.Find("dream").shown(); };
+    for (int move = 0; move < 60 && !crateOpen(); ++move) {
       std::vector<ScrewHoleController*> open;
       for (ScrewHoleController* hole : holes) {
         if (player.level()
@@ -133,12 +135,15 @@ TEST_F(PinsTest, NoOrderOfMovesJamsTheCrate) {
       player.Wait(0.3f);
       player.Tap(hole);
       player.Wait(pick(std::vector{0.5f, 3.f}));  // planks may still swing at the next move
-      if (screw.object().position() != hole.position() && !player.won()) {
+      if (screw.object().position() != hole.position() && !crateOpen()) {
         player.Tap(screw.object());  // a swinging plank took the hole: screw it back in
         player.Wait(0.3f);
       }
     }
     player.Wait(4);
+    ASSERT_TRUE(crateOpen()) << "seed " << seed;
+    player.Drag("bamboo", "paws");
+    player.Wait(1);
     EXPECT_TRUE(player.won()) << "seed " << seed;
   }
 }
