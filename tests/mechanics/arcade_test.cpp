@@ -122,6 +122,21 @@ TEST_F(ArcadeTest, ABootEmptiesTheBasketAndThePoolStaysSmall) {
   EXPECT_LE(picker.spawnManager->items.size(), 5u);
 }
 
+TEST_F(ArcadeTest, ACatcherLeftWhereItStartsCatchesNothing) {
+  {
+    Player& player = PlayLevel("burger-rain");
+    const auto& waiter = player.First<CatchItemController>();
+    player.Wait(40);
+    EXPECT_EQ(waiter.count(), 0);
+  }
+  Player& player = PlayLevel("boot-tree");
+  const auto& picker = player.First<MoveCollectItemController>();
+  player.Tap("basket");
+  player.Wait(40);
+  EXPECT_TRUE(picker.running());
+  EXPECT_EQ(picker.numText->text, "0/6");
+}
+
 TEST_F(ArcadeTest, TheClawMovesOnlyWhileTheLeverIsTilted) {
   Player& player = PlayLevel("toy-grabber");
   const auto& machine = player.First<ClawMachineManager>();
