@@ -183,7 +183,7 @@ TEST_F(DragPullTest, AHairStretchesAllAlongAndSpringsBackUntilItBreaks) {
 
 TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   Player& player = PlayLevel("sausage-string");
-  Pull(player, "bell", 0, 120);
+  Pull(player, "bell", 150, -150);
   player.Release();
   player.Wait(0.5f);
   const Vec2 hook = player.At("string/knot"), end = player.At("string/last");
