@@ -19,6 +19,7 @@
 #include "mechanics/pins/pull_pin_item_manager.h"
 #include "mechanics/pins/screw_item_controller.h"
 #include "mechanics/pins/screw_item_manager.h"
+#include "mechanics/pins/wood_item_controller.h"
 #include "mechanics/sort_merge/color_sort_item_controller.h"
 #include "mechanics/sort_merge/color_sort_item_manager.h"
 #include "mechanics/sort_merge/drop_merge_item_manager.h"
@@ -587,7 +588,15 @@ const std::vector<Board>& Boards() {
        .finish = FinishMaze},
       {.name = "sliding tiles", .shows = Shows<SortPuzzleItemManager>, .moves = SlidingMoves},
       {.name = "bag packing", .shows = Shows<SortItemInBagItemManager>, .moves = BagMoves},
-      {.name = "screws", .shows = Shows<ScrewItemController>, .moves = ScrewMoves, .playOut = true},
+      {.name = "screws",
+       .shows = Shows<ScrewItemController>,
+       .moves = ScrewMoves,
+       .playOut = true,
+       .cleared =
+           [](const Player& player) {
+             return std::ranges::all_of(player.All<WoodItemController>(),
+                                        [](auto* plank) { return plank->isCheck; });
+           }},
   };
   return boards;
 }
@@ -595,7 +604,8 @@ const std::vector<Board>& Boards() {
 /// What the walks on one level came to.
 struct Tally {
   int walks = 0, moves = 0, wonOnTheWay = 0, wonAfter = 0;
-  int open = 0;  ///< played out until the time was up, neither won nor stuck
+  int open = 0;     ///< played out until the time was up, neither won nor stuck
+  int cleared = 0;  ///< a played-out board that was cleared, where the level goes on with something else
   std::vector<std::string> jams, unsure;
 };
 
@@ -633,7 +643,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     for (int i = 0; i < length && !player.won() && stage.scene().time().now < end; ++i) {
       std::vector<Move> moves = board.moves(player);
       if (player.won()) break;
-      if (moves.empty() && board.cleared(player)) break;
+      if ((moves.empty() || board.playOut) && board.cleared(player)) break;
       if (moves.empty()) return tally.jams.push_back(where() + ": no legal move is left");
       made.push_back(std::move(random.Pick(moves)));
       made.back().make(player);
@@ -642,6 +652,10 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
         return tally.jams.push_back(where() + ": no sequence of moves wins from here");
     }
     if (player.won()) return void(++tally.wonOnTheWay);
+    if (board.playOut && board.cleared(player)) {
+      player.Wait(3);  // a board that was the whole level wins after its last piece has settled
+      return void(player.won() ? ++tally.wonOnTheWay : ++tally.cleared);
+    }
     const bool undoable = std::ranges::all_of(made, [](const Move& move) { return bool(move.undo); });
     if (!board.finish && !undoable) return void(++tally.open);
     if (board.finish) {
@@ -705,7 +719,9 @@ bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::strin
     const bool excused = level.type == GameType::Challenge || std::ranges::count(mayJam, level.name()) > 0;
     fmt::print("{} ({}), {}: {} walks, {} moves; won on the way {}, won from the end {}{}, jams {}{}\n",
                level.path, level.name(), board->name, tally.walks, tally.moves, tally.wonOnTheWay,
-               tally.wonAfter, tally.open > 0 ? fmt::format(", out of time {}", tally.open) : "",
+               tally.wonAfter,
+               (tally.cleared > 0 ? fmt::format(", cleared for what comes after {}", tally.cleared) : "") +
+                   (tally.open > 0 ? fmt::format(", out of time {}", tally.open) : ""),
                tally.jams.size(), excused ? " (reported only)" : "");
     for (const std::string& jam : tally.jams) fmt::print("  jams on {}\n", jam);
     for (const std::string& unsure : tally.unsure) fmt::print("  {}\n", unsure);
