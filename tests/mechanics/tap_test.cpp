@@ -49,9 +49,9 @@ TEST_F(TapTest, ASwitchGoesBothWaysUnlessItIsLocked) {
 
 TEST_F(TapTest, ADifferenceIsMarkedInBothPictures) {
   Player& player = PlayLevel("twin-tanks");
-  player.Tap("bottom/puffer");
-  EXPECT_TRUE(Solved(player, "top/puffer"));
-  EXPECT_TRUE(player.Find("top/puffer/ring").shown());
+  player.Tap("bottom/lodger");
+  EXPECT_TRUE(Solved(player, "top/lodger"));
+  EXPECT_TRUE(player.Find("top/lodger/ring").shown());
   EXPECT_FALSE(player.Find("top/fish/ring").shown());
 }
 
