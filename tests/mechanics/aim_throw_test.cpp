@@ -3,6 +3,7 @@
 #include "mechanics/aim_throw/throw_item_controller.h"
 #include "mechanics/aim_throw/throw_knife_item_controller.h"
 #include "runtime/input_controller.h"
+#include "runtime/play_area.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -30,7 +31,7 @@ TEST_F(AimThrowTest, ThePuckNeverLeavesTheRink) {
   for (int shot = 0; shot < 40; ++shot) {  // more would run into an ad break
     player.Drag(Vec2(0), Direction(shot * 47.f));
     player.WaitUntil([&] { return !puck.sliding(); }, "the puck to stop");
-    ASSERT_TRUE(playtest::kPlayArea.Contains(puck.object().position())) << shot;
+    ASSERT_TRUE(kPlayArea.Contains(puck.object().position())) << shot;
   }
 }
 

@@ -63,7 +63,7 @@ bool Shows(const Player& player) {
   return !player.All<T>().empty();
 }
 
-/// By its manager, which is solved once the board is.
+/// Once all of them are solved: a board's manager, or every plank of a crate that has fallen.
 template <class T>
 bool Cleared(const Player& player) {
   return std::ranges::all_of(player.All<T>(), [](const T* manager) { return manager->isCheck; });
@@ -592,11 +592,7 @@ const std::vector<Board>& Boards() {
        .shows = Shows<ScrewItemController>,
        .moves = ScrewMoves,
        .playOut = true,
-       .cleared =
-           [](const Player& player) {
-             return std::ranges::all_of(player.All<WoodItemController>(),
-                                        [](auto* plank) { return plank->isCheck; });
-           }},
+       .cleared = Cleared<WoodItemController>},
   };
   return boards;
 }

@@ -11,8 +11,6 @@
 
 namespace fb::playtest {
 
-using fb::kPlayArea;
-
 /// One stay of a finger on the glass: where it was in each frame, in world units.
 using Gesture = std::vector<Vec2>;
 
