@@ -13,7 +13,8 @@ void OutItemController::Update() {
 
 void OutItemController::OnEndTouchItem() {
   const Vec2 at = object().position();
-  const Vec2 half = object().rect().size() * glm::abs(object().scale()) / (2 * kCanvasPerWorld);
+  // What is drawn must clear the prompt and the banner, and a picture may be larger than its collider.
+  const Vec2 half = object().rect().size() * glm::abs(object().worldScale()) / (2 * kCanvasPerWorld);
   const Vec2 inside = glm::clamp(at, kPlayArea.min() + half, kPlayArea.max() - half);
   if (inside != at) returnTween = tween().Move(object(), inside, 0.25f);
   DraggableItem::OnEndTouchItem();
