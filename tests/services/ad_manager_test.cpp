@@ -50,12 +50,34 @@ struct ScriptedMediation : HouseMediation {
   std::map<std::string, BannerPos> positions;
 };
 
+/// Loads, and then fails to open.
+struct UnshowableAd : FullScreenAd, std::enable_shared_from_this<UnshowableAd> {
+  bool CanShow() const override { return true; }
+  void Show() override {
+    platform().mailbox.Post([self = weak_from_this()] {
+      if (const auto ad = self.lock()) ad->onOpenFailed.Raise({"Broken", "no picture"});
+    });
+  }
+};
+
 struct ScriptedNetwork : HouseNetwork {
   using HouseNetwork::HouseNetwork;
 
+  void Initialize(Callback done) override {
+    slowToStart ? void(started = std::move(done)) : HouseNetwork::Initialize(std::move(done));
+  }
+  /// Lets a slow start finish.
+  void Start() { Call(std::exchange(started, nullptr)); }
+
   void LoadAppOpen(const std::string& unit, AdLoadHandler<FullScreenAd> done) override {
     loadTimes.push_back(Scene::Current().time().now);
-    fill ? HouseNetwork::LoadAppOpen(unit, done) : Refuse(done);
+    if (!fill) {
+      Refuse(done);
+    } else if (!showable) {
+      platform().mailbox.Post([=] { done(std::make_shared<UnshowableAd>(), {}); });
+    } else {
+      HouseNetwork::LoadAppOpen(unit, done);
+    }
     Call(std::exchange(afterAppOpenRequest, nullptr));
   }
   void LoadNative(const std::string& unit, AdLoadHandler<NativeAd> done) override {
@@ -66,7 +88,8 @@ struct ScriptedNetwork : HouseNetwork {
     platform().mailbox.Post([=] { done(nullptr, {"NoFill", "nothing"}); });
   }
 
-  bool fill = true;
+  bool fill = true, showable = true, slowToStart = false;
+  Callback started;
   std::vector<double> loadTimes;
   Callback afterAppOpenRequest;  ///< runs once
 };
@@ -131,6 +154,7 @@ TEST_F(AdManagerTest, WithoutFillInterstitialsBackOffAndRewardedAdsGiveUp) {
   stage().Wait(195);
   std::vector<double>& loads = mediation().loadTimes["interstitial"];
   EXPECT_THAT(Gaps(loads), ElementsAre(2, 4, 8, 16, 32, 64, 64));
+  EXPECT_THAT(Gaps(mediation().loadTimes["rectangle"]), ElementsAre(2, 4, 8, 16, 32, 64, 64));
   EXPECT_THAT(mediation().loadTimes["rewarded"], SizeIs(4));
   EXPECT_THAT(Gaps(mediation().loadTimes["banner"]), ElementsAre(5, 30, 30, 30, 30, 30, 30));
   EXPECT_FALSE(TryInterstitial(false));
@@ -313,6 +337,32 @@ TEST_F(AdManagerTest, AReturnJustAsTheFirstAdClosesStillEndsTheLoading) {
   EXPECT_FALSE(network().afterAppOpenRequest);
   EXPECT_TRUE(ads().ShowedFirstOpen());
   Settle();
+}
+
+TEST_F(AdManagerTest, TheFirstAdEndsTheLoadingWhateverTheNetworkDoesMeanwhile) {
+  SetRemoteValues(R"({"ads": {"IsUseAppOpenAd": true}})");
+  AlsoPrepare([](Platform&) {
+    network().slowToStart = true;
+    mediation().fill = false;
+  });
+  // Each begins when the game has just started, and the network has not.
+  const std::pair<const char*, std::function<void(Player&)>> cases[] = {
+      {"the network starts while the ad shows, and asks for another",
+       [](Player& player) {
+         player.WaitUntil(HouseAdIsUp, "the first ad");
+         network().Start();
+         player.Step(3);
+         DismissHouseAd(player);
+       }},
+      {"the ad fails to open", [](Player&) { network().showable = false; }},
+  };
+  for (const auto& [name, script] : cases) {
+    SCOPED_TRACE(name);
+    script(Launch(options));
+    Settle();
+    EXPECT_TRUE(ads().ShowedFirstOpen());
+    EXPECT_FALSE(HouseAdIsUp());
+  }
 }
 
 TEST_F(AdManagerTest, TheFirstAdMayBeAnInterstitialWhichOpensTheGateEarly) {
