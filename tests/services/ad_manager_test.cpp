@@ -260,30 +260,34 @@ TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
   EXPECT_EQ(mediation().positions.at("level-banner"), BannerPos::BottomCenter);
 }
 
-TEST(AdsRemoteSettingTest, ATimeLeftOutZeroOrNegativeIsTheGamesOwn) {
+TEST(AdsRemoteSettingTest, ATimeLeftOutOrUnderASecondIsTheGamesOwn) {
   const AdsRemoteSetting own{.NativeReloadTime = 30, .StartWaitShowFull = 90, .TimeBetweenShowFull = 60};
   const auto times = [](const AdsRemoteSetting& setting) {
     return std::array{setting.NativeReloadTime, setting.StartWaitShowFull, setting.TimeBetweenShowFull};
   };
   for (const char* text :
        {"{}", R"({"NativeReloadTime": 0, "StartWaitShowFull": 0, "TimeBetweenShowFull": 0})",
-        R"({"NativeReloadTime": -1, "StartWaitShowFull": -0.5, "TimeBetweenShowFull": -60})"}) {
+        R"({"NativeReloadTime": -1, "StartWaitShowFull": -0.5, "TimeBetweenShowFull": -60})",
+        R"({"NativeReloadTime": 0.001, "StartWaitShowFull": 0.5, "TimeBetweenShowFull": 0.999})"}) {
     const auto setting = AdsRemoteSetting::FromJson(text, own);
     ASSERT_TRUE(setting) << text;
     EXPECT_THAT(times(*setting), ElementsAre(30, 90, 60)) << text;
   }
   const auto setting = AdsRemoteSetting::FromJson(
-      R"({"NativeReloadTime": 0.5, "StartWaitShowFull": 2, "TimeBetweenShowFull": 3})", own);
+      R"({"NativeReloadTime": 1, "StartWaitShowFull": 2, "TimeBetweenShowFull": 3.5})", own);
   ASSERT_TRUE(setting);
-  EXPECT_THAT(times(*setting), ElementsAre(0.5f, 2, 3));
+  EXPECT_THAT(times(*setting), ElementsAre(1, 2, 3.5f));
 }
 
-TEST_F(AdManagerTest, ANativeCardKeepsTheGamesReloadTimeWhenTheRemoteTextHasNone) {
-  SetRemoteValues(R"({"ads": {"IsShowBanner": true}})");
-  Start();
-  stage().scene().Load("widgets/native-ad", stage().scene().root());
-  stage().Wait(65);
-  EXPECT_THAT(Gaps(network().loadTimes), ElementsAre(30, 30));
+TEST_F(AdManagerTest, ANativeCardKeepsTheGamesReloadTimeWhenTheRemoteTextHasNoneOrATinyOne) {
+  for (const char* ads : {R"({"IsShowBanner": true})", R"({"NativeReloadTime": 0.001})"}) {
+    SetRemoteValues(fmt::format(R"({{"ads": {}}})", ads));
+    Start();
+    network().loadTimes.clear();
+    stage().scene().Load("widgets/native-ad", stage().scene().root());
+    stage().Wait(65);
+    EXPECT_THAT(Gaps(network().loadTimes), ElementsAre(30, 30)) << ads;
+  }
 }
 
 TEST(AdsRemoteSettingTest, MissingKeysKeepTheirDefaultsAndWrongTypesSpoilTheWhole) {
