@@ -248,6 +248,17 @@ TEST_F(AdManagerTest, TheAttributionTokenStaysOutOfTheLog) {
   EXPECT_FALSE(stage().log().Contains("s3cret"));
 }
 
+TEST_F(AdManagerTest, BannersShowOnlyWhenTheSettingsSayAndRefreshEitherWay) {
+  for (const bool on : {false, true}) {
+    SetRemoteValues(fmt::format(R"({{"ads": {{"IsShowBanner": {}}}}})", on));
+    Start();  // the loading screen shows banner 0 as it goes
+    ads().ShowBanner(false, 1);
+    stage().Wait(31);
+    EXPECT_EQ(mediation().shows["banner"] + mediation().shows["level-banner"], on ? 2 : 0) << on;
+    EXPECT_THAT(mediation().loadTimes["level-banner"], SizeIs(testing::Ge(2))) << on;
+  }
+}
+
 TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
   SetRemoteValues(R"({"ads": {"IsShowBanner": true, "BannerPos": [1]}})");
   AlsoPrepare([](Platform&) { mediation().slowToStart = true; });
