@@ -53,12 +53,11 @@ bool Fits(const std::string& text, RemoteConfigDataType type) {
   return false;
 }
 
-/// A value of the entry's type, and above zero for a time: a banner that waits no time between loads
-/// reloads in every frame, and a break or interstitial that waits none comes back at once.
+/// A value of the entry's type, and an ad time for a time.
 bool FitsAt(const std::vector<RemoteConfigData>& list, size_t position, const std::string& text) {
   const RemoteConfigDataType type = list[position].DataType;
   const bool number = type == RemoteConfigDataType::Int || type == RemoteConfigDataType::Float;
-  return Fits(text, type) && (!number || !IsTime(position) || ParseNumber<float>(text) > 0.0f);
+  return Fits(text, type) && (!number || !IsTime(position) || IsAdTime(ParseNumber<float>(text).value()));
 }
 
 /// `text` must fit the entry's type.
@@ -105,7 +104,8 @@ void RemoteConfigManager::Validate(Checker& check) const {
     if (std::ranges::count(RemoteData, entry.Key, &RemoteConfigData::Key) > 1)
       return check.That(false, RemoteData, "has the key \"" + entry.Key + "\" twice");
     if (Fits(entry.Data, entry.DataType) && !FitsAt(RemoteData, i, entry.Data))
-      return check.That(false, RemoteData, "needs a time above 0 for \"" + entry.Key + "\"");
+      return check.That(false, RemoteData,
+                        fmt::format("needs a time of at least {} s for \"{}\"", kShortestAdTime, entry.Key));
   }
 }
 

@@ -8,6 +8,11 @@
 #include "services/rate_app_ext.h"
 
 namespace fb {
+namespace {
+
+constexpr char kStorePage[] = "https://play.google.com/store/apps/details?id=";
+
+}  // namespace
 
 DeviceType StaticClass::GetCurDeviceType() {
   const float aspect = Scene::Current().view().aspect();
@@ -29,7 +34,8 @@ void StaticClass::RateApp() {
 }
 
 void StaticClass::ShareApp() {
-  if (IsAndroid()) platform().links->Share("market://details?id=" + platform().applicationId);
+  // The store's page on the web, which opens wherever the message is read, not only in the store's app.
+  if (IsAndroid()) platform().links->Share(kStorePage + platform().applicationId);
 }
 
 void StaticClass::MoreGame() {

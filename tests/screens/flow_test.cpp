@@ -158,6 +158,24 @@ TEST_F(FlowTest, AnExtraLevelIsOfferedLostContinuedAndWon) {
   EXPECT_THAT(Showing(), ElementsAre(UI::SelectLevelExtra));
 }
 
+TEST_F(FlowTest, AReplayOfALostExtraLevelWaitsItsTurnForAnInterstitial) {
+  Enter(3);
+  AdManager::Ins->UpdateInterTime(0, 60);
+  WinLevel();
+  go->Click(UI::ExtraLevelPopup, "yes");
+  CloseAd();
+  for (const bool due : {false, true}) {
+    player->Wait(30);
+    go->Click(UI::ExtraLose, "replay");
+    EXPECT_EQ(HouseAdIsUp(), due);
+    if (due) CloseAd();
+    Rest();
+    EXPECT_THAT(Showing(), ElementsAre(UI::Gameplay));
+  }
+  EXPECT_THAT(Asked("interstitial"), ElementsAre("extra_level", "replay", "replay"));
+  EXPECT_THAT(Started(), ElementsAre("Normal 3", "Extra 0", "Extra 0", "Extra 0"));
+}
+
 TEST_F(FlowTest, AChallengeHasNoHelpEvenAsTheFirstLevelOfARun) {
   OpenLevelSelect();
   go->Click(UI::SelectLevel, "challenge");

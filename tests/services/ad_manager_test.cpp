@@ -50,12 +50,34 @@ struct ScriptedMediation : HouseMediation {
   std::map<std::string, BannerPos> positions;
 };
 
+/// Loads, and then fails to open.
+struct UnshowableAd : FullScreenAd, std::enable_shared_from_this<UnshowableAd> {
+  bool CanShow() const override { return true; }
+  void Show() override {
+    platform().mailbox.Post([self = weak_from_this()] {
+      if (const auto ad = self.lock()) ad->onOpenFailed.Raise({"Broken", "no picture"});
+    });
+  }
+};
+
 struct ScriptedNetwork : HouseNetwork {
   using HouseNetwork::HouseNetwork;
 
+  void Initialize(Callback done) override {
+    slowToStart ? void(started = std::move(done)) : HouseNetwork::Initialize(std::move(done));
+  }
+  /// Lets a slow start finish.
+  void Start() { Call(std::exchange(started, nullptr)); }
+
   void LoadAppOpen(const std::string& unit, AdLoadHandler<FullScreenAd> done) override {
     loadTimes.push_back(Scene::Current().time().now);
-    fill ? HouseNetwork::LoadAppOpen(unit, done) : Refuse(done);
+    if (!fill) {
+      Refuse(done);
+    } else if (!showable) {
+      platform().mailbox.Post([=] { done(std::make_shared<UnshowableAd>(), {}); });
+    } else {
+      HouseNetwork::LoadAppOpen(unit, done);
+    }
     Call(std::exchange(afterAppOpenRequest, nullptr));
   }
   void LoadNative(const std::string& unit, AdLoadHandler<NativeAd> done) override {
@@ -66,7 +88,8 @@ struct ScriptedNetwork : HouseNetwork {
     platform().mailbox.Post([=] { done(nullptr, {"NoFill", "nothing"}); });
   }
 
-  bool fill = true;
+  bool fill = true, showable = true, slowToStart = false;
+  Callback started;
   std::vector<double> loadTimes;
   Callback afterAppOpenRequest;  ///< runs once
 };
@@ -131,6 +154,7 @@ TEST_F(AdManagerTest, WithoutFillInterstitialsBackOffAndRewardedAdsGiveUp) {
   stage().Wait(195);
   std::vector<double>& loads = mediation().loadTimes["interstitial"];
   EXPECT_THAT(Gaps(loads), ElementsAre(2, 4, 8, 16, 32, 64, 64));
+  EXPECT_THAT(Gaps(mediation().loadTimes["rectangle"]), ElementsAre(2, 4, 8, 16, 32, 64, 64));
   EXPECT_THAT(mediation().loadTimes["rewarded"], SizeIs(4));
   EXPECT_THAT(Gaps(mediation().loadTimes["banner"]), ElementsAre(5, 30, 30, 30, 30, 30, 30));
   EXPECT_FALSE(TryInterstitial(false));
@@ -224,6 +248,17 @@ TEST_F(AdManagerTest, TheAttributionTokenStaysOutOfTheLog) {
   EXPECT_FALSE(stage().log().Contains("s3cret"));
 }
 
+TEST_F(AdManagerTest, BannersShowOnlyWhenTheSettingsSayAndRefreshEitherWay) {
+  for (const bool on : {false, true}) {
+    SetRemoteValues(fmt::format(R"({{"ads": {{"IsShowBanner": {}}}}})", on));
+    Start();  // the loading screen shows banner 0 as it goes
+    ads().ShowBanner(false, 1);
+    stage().Wait(31);
+    EXPECT_EQ(mediation().shows["banner"] + mediation().shows["level-banner"], on ? 2 : 0) << on;
+    EXPECT_THAT(mediation().loadTimes["level-banner"], SizeIs(testing::Ge(2))) << on;
+  }
+}
+
 TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
   SetRemoteValues(R"({"ads": {"IsShowBanner": true, "BannerPos": [1]}})");
   AlsoPrepare([](Platform&) { mediation().slowToStart = true; });
@@ -236,30 +271,34 @@ TEST_F(AdManagerTest, ShortRemoteBannerListsAreFilledFromTheGamesOwn) {
   EXPECT_EQ(mediation().positions.at("level-banner"), BannerPos::BottomCenter);
 }
 
-TEST(AdsRemoteSettingTest, ATimeLeftOutZeroOrNegativeIsTheGamesOwn) {
+TEST(AdsRemoteSettingTest, ATimeLeftOutOrUnderASecondIsTheGamesOwn) {
   const AdsRemoteSetting own{.NativeReloadTime = 30, .StartWaitShowFull = 90, .TimeBetweenShowFull = 60};
   const auto times = [](const AdsRemoteSetting& setting) {
     return std::array{setting.NativeReloadTime, setting.StartWaitShowFull, setting.TimeBetweenShowFull};
   };
   for (const char* text :
        {"{}", R"({"NativeReloadTime": 0, "StartWaitShowFull": 0, "TimeBetweenShowFull": 0})",
-        R"({"NativeReloadTime": -1, "StartWaitShowFull": -0.5, "TimeBetweenShowFull": -60})"}) {
+        R"({"NativeReloadTime": -1, "StartWaitShowFull": -0.5, "TimeBetweenShowFull": -60})",
+        R"({"NativeReloadTime": 0.001, "StartWaitShowFull": 0.5, "TimeBetweenShowFull": 0.999})"}) {
     const auto setting = AdsRemoteSetting::FromJson(text, own);
     ASSERT_TRUE(setting) << text;
     EXPECT_THAT(times(*setting), ElementsAre(30, 90, 60)) << text;
   }
   const auto setting = AdsRemoteSetting::FromJson(
-      R"({"NativeReloadTime": 0.5, "StartWaitShowFull": 2, "TimeBetweenShowFull": 3})", own);
+      R"({"NativeReloadTime": 1, "StartWaitShowFull": 2, "TimeBetweenShowFull": 3.5})", own);
   ASSERT_TRUE(setting);
-  EXPECT_THAT(times(*setting), ElementsAre(0.5f, 2, 3));
+  EXPECT_THAT(times(*setting), ElementsAre(1, 2, 3.5f));
 }
 
-TEST_F(AdManagerTest, ANativeCardKeepsTheGamesReloadTimeWhenTheRemoteTextHasNone) {
-  SetRemoteValues(R"({"ads": {"IsShowBanner": true}})");
-  Start();
-  stage().scene().Load("widgets/native-ad", stage().scene().root());
-  stage().Wait(65);
-  EXPECT_THAT(Gaps(network().loadTimes), ElementsAre(30, 30));
+TEST_F(AdManagerTest, ANativeCardKeepsTheGamesReloadTimeWhenTheRemoteTextHasNoneOrATinyOne) {
+  for (const char* ads : {R"({"IsShowBanner": true})", R"({"NativeReloadTime": 0.001})"}) {
+    SetRemoteValues(fmt::format(R"({{"ads": {}}})", ads));
+    Start();
+    network().loadTimes.clear();
+    stage().scene().Load("widgets/native-ad", stage().scene().root());
+    stage().Wait(65);
+    EXPECT_THAT(Gaps(network().loadTimes), ElementsAre(30, 30)) << ads;
+  }
 }
 
 TEST(AdsRemoteSettingTest, MissingKeysKeepTheirDefaultsAndWrongTypesSpoilTheWhole) {
@@ -313,6 +352,32 @@ TEST_F(AdManagerTest, AReturnJustAsTheFirstAdClosesStillEndsTheLoading) {
   EXPECT_FALSE(network().afterAppOpenRequest);
   EXPECT_TRUE(ads().ShowedFirstOpen());
   Settle();
+}
+
+TEST_F(AdManagerTest, TheFirstAdEndsTheLoadingWhateverTheNetworkDoesMeanwhile) {
+  SetRemoteValues(R"({"ads": {"IsUseAppOpenAd": true}})");
+  AlsoPrepare([](Platform&) {
+    network().slowToStart = true;
+    mediation().fill = false;
+  });
+  // Each begins when the game has just started, and the network has not.
+  const std::pair<const char*, std::function<void(Player&)>> cases[] = {
+      {"the network starts while the ad shows, and asks for another",
+       [](Player& player) {
+         player.WaitUntil(HouseAdIsUp, "the first ad");
+         network().Start();
+         player.Step(3);
+         DismissHouseAd(player);
+       }},
+      {"the ad fails to open", [](Player&) { network().showable = false; }},
+  };
+  for (const auto& [name, script] : cases) {
+    SCOPED_TRACE(name);
+    script(Launch(options));
+    Settle();
+    EXPECT_TRUE(ads().ShowedFirstOpen());
+    EXPECT_FALSE(HouseAdIsUp());
+  }
 }
 
 TEST_F(AdManagerTest, TheFirstAdMayBeAnInterstitialWhichOpensTheGateEarly) {

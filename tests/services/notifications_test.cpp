@@ -72,13 +72,16 @@ TEST_F(NotificationsTest, AKeyIsReplacedAndTheLowestFreeIdentifierIsNext) {
   Alarm::AllUnregister();
   for (const char* key : {"a", "b", "c", "d"}) Alarm::Register(key, "Fiddlebox", key, 1.0);
   Alarm::Unregister("c");
-  Alarm::Register("d", "Fiddlebox", "<⭐😀\t\\ua>", 1.5);
+  Alarm::Register("e", "Fiddlebox", "<⭐😀\t\\ua>", 1.5);  // 0, 1 and 3 are taken
+  Alarm::Register("d", "Fiddlebox", "d", 2.0);           // 3 is given up first
 
-  EXPECT_THAT(Pending(), SizeIs(3));
-  EXPECT_EQ(Alarm::AlarmCount(), 3);
+  EXPECT_THAT(Pending(), SizeIs(4));
+  EXPECT_EQ(Alarm::AlarmCount(), 4);
+  EXPECT_EQ(platform().store->GetInt("ALARM_e"), 2);
+  EXPECT_EQ(platform().store->GetInt("ALARM_d"), 3);
   EXPECT_THAT(platform().store->GetString("Alarm"),
               HasSubstr(R"({"index":2,"title":"Fiddlebox","msg":"\u003C\u2B50\uD83D\uDE00\t\\ua>",)"
-                        R"("date":"2030-03-20T08:30:00Z"}])"));
+                        R"("date":"2030-03-20T08:30:00Z"})"));
 }
 
 TEST_F(NotificationsTest, RemoteSettingsReplaceTheScheduleAndAreRemembered) {

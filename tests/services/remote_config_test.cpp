@@ -171,34 +171,37 @@ TEST_F(RemoteConfigTest, QuittingDoesNotWaitForAFetch) {
 TEST_F(RemoteConfigTest, EachTypeIsReadAndCached) {
   const Edits withSwitch = {
       {"      RemoteData:\n", "      RemoteData:\n        - {Key: flag, DataType: Bool, Data: 'False'}\n"}};
-  SetRemoteValues(R"({"flag": true, "ad_break_show_level": 4294967299, "inter_interval": "0.1",
+  SetRemoteValues(R"({"flag": true, "ad_break_show_level": 4294967299, "inter_interval": "1.5",
                       "extra_level_show": "1\r\n2", "ads_more_game_link": "https://example.org/\r"})");
   const auto data = [](int position) { return RemoteConfigManager::Ins->RemoteData.at(position).Data; };
   Start(withSwitch);
-  EXPECT_THAT((std::array{data(0), data(2), data(5), data(7)}), ElementsAre("True", "3", "0.1", "1\n2"));
+  EXPECT_THAT((std::array{data(0), data(2), data(5), data(7)}), ElementsAre("True", "3", "1.5", "1\n2"));
 
   SetRemoteValues(R"({"ads_more_game_link": ""})");
   LaunchEdited(withSwitch, options);
-  EXPECT_THAT((std::array{data(0), data(2), data(5), data(7)}), ElementsAre("True", "3", "0.1", "1\r\n2"));
+  EXPECT_THAT((std::array{data(0), data(2), data(5), data(7)}), ElementsAre("True", "3", "1.5", "1\r\n2"));
   Settle();
   EXPECT_EQ(StaticClass::MoreGameLink(), "https://example.org/");
 }
 
-TEST_F(RemoteConfigTest, TimesOfZeroOrLessAndNumbersForTextsAreRefused) {
+TEST_F(RemoteConfigTest, TimesUnderASecondAndNumbersForTextsAreRefused) {
   AlsoPrepare([](Platform& platform) {  // as an older version may have left it
-    platform.store->SetFloat("RemoteConfigData_banner_refresh_time", 0);
+    platform.store->SetFloat("RemoteConfigData_banner_refresh_time", 0.001f);
   });
-  SetRemoteValues(R"({"banner_refresh_time": 0, "ad_break_wait_time": -5, "inter_interval": 0,
+  SetRemoteValues(R"({"banner_refresh_time": 0.001, "ad_break_wait_time": -5, "inter_interval": 0,
+                      "inter_start_wait": 0.999, "gameplay_banner_refresh_time": 1,
                       "start_show_ads_level": 0, "extra_level_show": 7, "ads_more_game_link": 42})");
   Start();
   EXPECT_THAT(stage().log().Lines(log::Level::Warn),
               ElementsAre("Remote values of the wrong type or out of range are ignored: ad_break_wait_time, "
-                          "ads_more_game_link, banner_refresh_time, extra_level_show, inter_interval"));
+                          "ads_more_game_link, banner_refresh_time, extra_level_show, inter_interval, "
+                          "inter_start_wait"));
   using enum RemoteEntry;
   const auto data = [](RemoteEntry entry) { return RemoteConfigManager::Ins->DataAt(entry); };
-  EXPECT_THAT((std::array{data(AdBreakWaitTime), data(InterInterval), data(BannerRefreshTime),
-                          data(StartShowAdsLevel), data(ExtraLevelShow).substr(0, 5)}),
-              ElementsAre("120", "60", "30", "0", "7|15|"));
+  EXPECT_THAT((std::array{data(AdBreakWaitTime), data(InterInterval), data(InterStartWait),
+                          data(BannerRefreshTime), data(GameplayBannerRefreshTime), data(StartShowAdsLevel),
+                          data(ExtraLevelShow).substr(0, 5)}),
+              ElementsAre("120", "60", "90", "30", "1", "0", "7|15|"));
   EXPECT_EQ(AdManager::Ins->bannerRefreshTime, 30);
   EXPECT_EQ(StaticClass::MoreGameLink(), "");
 }

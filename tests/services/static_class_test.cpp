@@ -11,9 +11,9 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 struct RecordedLinks : Links {
-  void Share(const std::string&) override {}
+  void Share(const std::string& text) override { shared.push_back(text); }
   void Launch(const std::string& url) override { opened.push_back(url); }
-  std::vector<std::string> opened;
+  std::vector<std::string> opened, shared;
 };
 
 /// Leaves each answer to the test.
@@ -58,6 +58,13 @@ TEST_F(StaticClassTest, MoreGamesOpensOnlyWebAndStoreLinks) {
   StaticClass::SetMoreGameLink("");
   StaticClass::MoreGame();
   EXPECT_EQ(platform().store->GetInt("IsRate"), 1);
+}
+
+TEST_F(StaticClassTest, SharingSendsTheWebPageOfTheGameInTheStore) {
+  Launch({.prepare = [](Platform& platform) { platform.links = std::make_unique<RecordedLinks>(); }});
+  StaticClass::ShareApp();
+  EXPECT_THAT(static_cast<RecordedLinks&>(*platform().links).shared,
+              ElementsAre("https://play.google.com/store/apps/details?id=games.fiddlebox"));
 }
 
 TEST_F(StaticClassTest, AReviewWaitsForFreshInformationAndAFailedDialogEndsTheAsking) {

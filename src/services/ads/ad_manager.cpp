@@ -26,7 +26,8 @@ void AdManager::Validate(Checker& check) const {
              androidSetting, "needs a BannerPos and a BannerColor for each banner unit");
   // Remote settings fall back on these times.
   check.That(androidSetting.HasTimes(), androidSetting,
-             "needs NativeReloadTime, StartWaitShowFull and TimeBetweenShowFull above 0");
+             fmt::format("needs NativeReloadTime, StartWaitShowFull and TimeBetweenShowFull of at least {} s",
+                         kShortestAdTime));
 }
 
 void AdManager::Awake() {

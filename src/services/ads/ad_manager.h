@@ -183,6 +183,7 @@ class AdManager : public Component {
   std::function<void(bool)> OnCompleteMethod;
 
   bool bannerLoaded = false;
+  int curRetryMrec = 0;
 
   bool showFirstOpen = false;
   bool showedFirstOpen = false;

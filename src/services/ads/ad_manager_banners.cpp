@@ -99,8 +99,11 @@ void AdManager::RequestMREC() {
 
 void AdManager::RequestMediationMREC() {
   AdEvents& on = Mediation().events(AdFormat::Mrec);
-  on.loadFailed.Subscribe(
-      this, [](const std::string& unitId, const AdError&) { Mediation().Load(AdFormat::Mrec, unitId); });
+  on.loaded.Subscribe(this, [this](const AdInfo&) { curRetryMrec = 0; });
+  // Without fill, a reload at once would ask again in every frame, for a unit that is not even shown.
+  on.loadFailed.Subscribe(this, [this](const std::string& unitId, const AdError&) {
+    RetryLater("LoadMREC", curRetryMrec, [unitId] { Mediation().Load(AdFormat::Mrec, unitId); });
+  });
   on.revenuePaid.Subscribe(this, ReportRevenue);
   Mediation().Create(AdFormat::Mrec, curIdSetting.MREC_ID_MEDIATION, BannerPos::BottomCenter);
 }

@@ -21,8 +21,11 @@ bool AdManager::IsAOAAdAvailable() const {
 }
 
 void AdManager::RequestNetworkAppOpen() {
-  appOpenAd.reset();
   isInitAOA = true;
+  // Letting go of the ad on screen would lose its close, which the loading screen may be waiting for. Its
+  // close asks for the next one anyway.
+  if (isShowingAd) return;
+  appOpenAd.reset();
   platform().secondNetwork->LoadAppOpen(curIdSetting.AOA_ID_NETWORK,
                                         WhileAlive(std::bind_front(&AdManager::OnAppOpenLoaded, this)));
 }

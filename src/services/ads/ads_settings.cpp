@@ -21,13 +21,13 @@ std::optional<AdsRemoteSetting> AdsRemoteSetting::FromJson(const std::string& te
   for (const auto time : kTimes) setting.*time = own.*time;
   if (!JsonRecordReader<nlohmann::json>::Parse(text, setting)) return std::nullopt;
   for (const auto time : kTimes) {
-    if (!(setting.*time > 0)) setting.*time = own.*time;
+    if (!IsAdTime(setting.*time)) setting.*time = own.*time;
   }
   return setting;
 }
 
 bool AdsRemoteSetting::HasTimes() const {
-  return std::ranges::all_of(kTimes, [this](const auto time) { return this->*time > 0; });
+  return std::ranges::all_of(kTimes, [this](const auto time) { return IsAdTime(this->*time); });
 }
 
 }  // namespace fb

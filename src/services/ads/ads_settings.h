@@ -11,6 +11,13 @@ namespace fb {
 
 enum class BannerColor { Black, NoColor };
 
+/// The shortest wait that any ad time may set, whether the game's own or a remote one: at a thousandth of a
+/// second, banners and native cards would reload in every frame, and breaks and interstitials would come back
+/// as soon as they were gone.
+inline constexpr float kShortestAdTime = 1;  ///< seconds
+/// Not shorter than that, and a number.
+constexpr bool IsAdTime(float seconds) { return seconds >= kShortestAdTime; }
+
 /// The switches and pacing that remote configuration can replace. The field names are the JSON keys.
 struct AdsRemoteSetting {
   bool IsUseAppOpenAd = false;
@@ -27,10 +34,9 @@ struct AdsRemoteSetting {
   float TimeBetweenShowFull = 20;  ///< seconds
 
   /// None unless the text is a JSON object whose known members all have the right type. A time that the
-  /// text leaves out, or gives as zero or less, is taken from `own`: at zero, native cards and
-  /// interstitials would come as fast as they load.
+  /// text leaves out, or that is no ad time, is taken from `own`.
   static std::optional<AdsRemoteSetting> FromJson(const std::string& text, const AdsRemoteSetting& own);
-  /// Every time is above zero.
+  /// Every time is an ad time.
   bool HasTimes() const;
 
   RECORD(IsUseAppOpenAd, IsUseNative, NativeReloadTime, IsShowBanner, IsUseCollapsibleBanner, BannerColor,
