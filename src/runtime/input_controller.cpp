@@ -3,7 +3,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/pointers.h"
-#include "engine/widgets/scroll_view.h"
 
 namespace fb {
 
@@ -12,18 +11,12 @@ void InputController::SetIsPlaying(bool value) {
   if (!value) curItem.clear();
 }
 
-bool InputController::CheckUI(Vec2 pos) const {
-  const Object* element = scene().pointers().TargetAt(pos);
-  return element && !element->Get<ScrollView>();
-}
+bool InputController::CheckUI(Vec2 pos) const { return scene().pointers().CoversGame(pos); }
 
 void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos) {
   if (itemId >= std::ssize(curItem)) curItem.resize(itemId + 1);
   finger_ = itemId;
-  if (state == TouchState::Start) {
-    // While a popup has stopped time, a tap on it must not reach the level underneath.
-    curItem[itemId] = scene().time().scale > 0 ? ItemAt(worldPos) : nullptr;
-  }
+  if (state == TouchState::Start) curItem[itemId] = ItemAt(worldPos);
   BaseItemController* item = curItem[itemId];
   if (!item) return;
   switch (state) {

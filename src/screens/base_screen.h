@@ -14,8 +14,13 @@ class BaseScreen : public BaseUIMenu {
   template <class Screen>
   void Wire(Button* button, void (Screen::*handler)()) {
     const Callback action = [this, handler] { (static_cast<Screen*>(this)->*handler)(); };
-    button->onClick.Subscribe(this, [this, action] { HandleClick(action); });
+    button->onClick.Subscribe(this, [this, button, action] {
+      if (button->pressedAt() >= ShownAt(*button)) HandleClick(action);
+    });
   }
+  /// The real time since which the button has been there to be pressed. A click whose finger came down
+  /// before then was meant for what lay there earlier, and is ignored.
+  virtual double ShownAt(const Button&) const { return 0; }
   /// Plays the button sound and acts. A screen that is not always ready puts its guard here.
   virtual void HandleClick(const Callback& action);
 };

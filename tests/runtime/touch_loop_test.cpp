@@ -1,23 +1,10 @@
 #include "engine/scene/input.h"
 #include "runtime/input_controller.h"
 #include "runtime/runtime_fixture.h"
+#include "support/witness.h"
 
 namespace fb {
 namespace {
-
-/// Writes down its calls: "a<" for a start, "a-" for a run of drags and "a>" for an end.
-class Witness : public BaseItemController {
- public:
-  std::string* calls = nullptr;
-
-  void OnStartTouchItem(Vec2) override { *calls += object().name + "<"; }
-  void OnDragItem(Vec2) override {
-    if (!calls->ends_with(object().name + "-")) *calls += object().name + "-";
-  }
-  void OnEndTouchItem() override { *calls += object().name + ">"; }
-
-  COMPONENT(Witness, BaseItemController)
-};
 
 class TouchLoopTest : public RuntimeTest {
  protected:
@@ -62,18 +49,13 @@ TEST_F(TouchLoopTest, EachFingerKeepsItsOwnItem) {
   EXPECT_EQ(Calls(), "a<a-b<a>b-b>");
 }
 
-TEST_F(TouchLoopTest, AButtonStopsDragsButNeitherTheStartNorTheEnd) {
+TEST_F(TouchLoopTest, AButtonKeepsTheFingerThatComesDownOnItAndStopsTheDragsOfOthers) {
   player->Hold(onButtonOverA, 0.1f);
-  EXPECT_EQ(Calls(), "a<a>");
-}
-
-TEST_F(TouchLoopTest, NothingStartsWhileTimeStandsStill) {
-  stage().scene().time().scale = 0;
   player->Press(onA);
-  stage().scene().time().scale = 1;
-  player->Step();
+  player->Move(onButtonOverA);
+  player->Step(3);
   player->Release();
-  EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(Calls(), "a<a>");
 }
 
 TEST_F(TouchLoopTest, ACancelledTouchADestroyedItemAndAWinGetNoEnd) {

@@ -1,12 +1,15 @@
 // Clicks that come too fast, together, or at the wrong moment.
 
 #include "engine/scene/input.h"
+#include "screens/popups/base_popup.h"
 #include "screens/screens_fixture.h"
+#include "support/witness.h"
 
 namespace fb {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 using UI = UIConfig;
 
@@ -17,6 +20,18 @@ class BadInputTest : public ScreensTest {
     const Vec2 spot = Player::At(button);
     for (int i = 0; i < clicks; ++i) player->Tap(spot);
     Rest();
+  }
+
+  /// From now on, and after a reload too, the touches that reach the level's field are written down.
+  void WatchField() {
+    Object& field = player->Find("field");
+    if (!field.Get<Witness>()) field.Add<Witness>().calls = &fieldCalls_;
+    player->Step();
+  }
+  std::string FieldCalls() { return std::exchange(fieldCalls_, {}); }
+  /// What a finger at this point would land on.
+  const Object* Under(Vec2 point) {
+    return stage().scene().pointers().TargetAt(stage().scene().view().WorldToScreen(point));
   }
 
   /// Both fingers lift in the same frame, in this order.
@@ -32,7 +47,92 @@ class BadInputTest : public ScreensTest {
     }
     Rest();
   }
+
+ private:
+  std::string fieldCalls_;
 };
+
+// Every popup over a level that is in play, and the buttons that open it, lie over the field, which takes
+// any touch that reaches the level.
+TEST_F(BadInputTest, ATouchThatAPopupTakesNeverReachesTheLevel) {
+  constexpr int kExtra = -1;  ///< the extra level that the fourth offers
+  struct Case {
+    std::string popup;
+    int level;
+    std::function<void()> open;
+    std::vector<std::string> buttons;  ///< tapped in turn; the last closes the popup
+  };
+  const Case cases[] = {
+      {UI::Pause, 0, [&] { go->Click(UI::Gameplay, "pause"); }, {"sound", "vibrate", "resume"}},
+      {UI::Hint, 0, [&] { go->Click(UI::Gameplay, "hint"); }, {"close"}},
+      {UI::RewardAsk, 0, [&] { go->Click(UI::Gameplay, "skip"); }, {"no"}},
+      {UI::AdBreak, 0, [&] { CanvasManager::Ins->OpenUI(UI::AdBreak); }, {"no"}},
+      {UI::WifiPopup, 0, [&] { CanvasManager::Ins->OpenUI(UI::WifiPopup); }, {"close"}},
+      {UI::NormalAsk, 0, [&] { CanvasManager::Ins->OpenUI(UI::NormalAsk); }, {"yes"}},
+      {UI::Win, 0, [&] { WinLevel(); }, {"replay"}},
+      {UI::Lose, 0, [&] { GameManager::Ins->OnLose(); }, {"replay"}},
+      {UI::ExtraLevelPopup, 3, [&] { WinLevel(); }, {"yes"}},
+      {UI::ExtraLose, kExtra, [&] { player->Wait(30); }, {"continue"}},
+  };
+  const Vec2 shade = Canvas(-300, 560), level = Canvas(-200, -300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    Save("NumHint", 1);
+    Save("NumSkip", 0);
+    Enter(c.level == kExtra ? 3 : c.level);
+    if (c.level == kExtra) {
+      WinLevel();
+      go->Click(UI::ExtraLevelPopup, "yes");
+    }
+    WatchField();
+    c.open();
+    go->WaitFor(c.popup);
+    // Meanwhile a second finger rests on the shade, and lifts only once the popup has gone.
+    ASSERT_EQ(Under(shade), &go->Find(c.popup, "dim"));
+    player->Press(shade, 1);
+    for (const std::string& button : c.buttons) go->Click(c.popup, button);
+    if (go->InAd()) CompleteHouseAd(*player);
+    Rest();
+    ASSERT_FALSE(stage().IsOpen(c.popup));
+    WatchField();
+    player->Release(1);
+    EXPECT_EQ(FieldCalls(), "");
+
+    player->Tap(level);
+    EXPECT_EQ(FieldCalls(), "field<field-field>");
+  }
+}
+
+TEST_F(BadInputTest, AButtonThatArrivesUnderAFingerIsNotClickedByIt) {
+  Enter(3);
+  WinLevel();
+  go->Click(UI::ExtraLevelPopup, "yes");
+  player->Wait(30);
+  go->WaitFor(UI::ExtraLose);
+  const Object& continueButton = go->Find(UI::ExtraLose, "continue");
+  const Object& giveUp = go->Find(UI::ExtraLose, "give-up");
+  player->Wait(2);
+  const Vec2 continueSpot = Player::At(continueButton), giveUpSpot = Player::At(giveUp);
+  go->Click(UI::ExtraLose, "replay");
+
+  const auto pressAsItArrives = [&](const Object& button, Vec2 spot, const std::function<bool()>& moving) {
+    player->WaitUntil([&] { return moving() && Under(spot) == &button; }, "the button", 40);
+    player->Press(spot);
+    player->WaitUntil([&] { return !moving(); }, "the button to settle");
+    player->Step();
+    player->Release();
+    Rest();
+  };
+  const auto& popup = *CanvasManager::Ins->loaded().at(UI::ExtraLose);
+  pressAsItArrives(continueButton, continueSpot, [&] { return static_cast<const BasePopup&>(popup).busy(); });
+  pressAsItArrives(giveUp, giveUpSpot, [&] { return giveUp.parent()->scale().x != 1; });
+  EXPECT_TRUE(stage().IsOpen(UI::ExtraLose));
+  EXPECT_THAT(Asked("rewarded"), IsEmpty());
+  EXPECT_THAT(Asked("interstitial"), ElementsAre("extra_level", "replay"));
+
+  go->Click(UI::ExtraLose, "continue");
+  EXPECT_THAT(Asked("rewarded"), ElementsAre("continue"));
+}
 
 TEST_F(BadInputTest, ADoubleClickActsOnce) {
   Save("NumSkip", 5);

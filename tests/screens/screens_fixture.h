@@ -13,6 +13,7 @@
 namespace fb {
 
 /// The real screens over a catalogue of levels that one tap wins. Extra levels have 30 seconds on the clock.
+/// Under the gem, a bare "field" fills each level, where a test can watch the touches that reach it.
 /// Ads are due from the third level, and the fourth offers an extra level.
 class ScreensTest : public ServicesTest {
  protected:
@@ -103,6 +104,7 @@ class ScreensTest : public ServicesTest {
   static std::string Level(const std::string& fields) {
     return "LevelController: {levelSteps: [{levelItems: [gem]}], winWaitTime: 0.5" + fields + R"(}
 children:
+  - {name: field, size: 3000, layer: Item, BoxCollider: {}}
   - {size: 200, layer: Slot, BoxCollider: {}, WinPosCheck: {}}
   - {name: gem, size: 200, layer: Item, BoxCollider: {}, SortInItemController: {checkMask: Slot}}
 )";

@@ -24,6 +24,11 @@ void Input::BeginFrame(bool widgetsOnly) {
   std::erase_if(gameTouches_, [](const Touch& t) { return t.widgetsOnly; });
 }
 
+void Input::KeepFromGame(int fingerId) {
+  for (Touch& touch : touches_) touch.widgetsOnly |= touch.fingerId == fingerId;
+  std::erase_if(gameTouches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+}
+
 bool Input::Take(const Touch& report) {
   const auto touch = std::ranges::find(touches_, report.fingerId, &Touch::fingerId);
   if (touch == touches_.end()) {

@@ -33,6 +33,9 @@ class Input {
   /// Whether the key of that lower-case character went down this frame.
   bool KeyWentDown(char key) const { return keys_.find(key) != std::string::npos; }
 
+  /// The finger's touches reach widgets only until it lifts.
+  void KeepFromGame(int fingerId);
+
   /// Takes in the queue. What would hide an earlier phase of the same finger waits for the next frame.
   /// With `widgetsOnly`, keys are dropped and a finger that comes down is kept from the game until it lifts.
   void BeginFrame(bool widgetsOnly = false);

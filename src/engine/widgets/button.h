@@ -12,11 +12,18 @@ class Button : public Component, public PressHandler {
   Event<> onClick;
 
   void Awake() override { object().pointerTarget = true; }
-  void OnPointerClick(const PointerEvent&) override {
-    if (interactable) onClick.Raise();
+  void OnPointerClick(const PointerEvent& event) override {
+    if (!interactable) return;
+    pressedAt_ = event.pressedAt;
+    onClick.Raise();
   }
+  /// While `onClick` is heard: the real time at which the finger that clicked came down.
+  double pressedAt() const { return pressedAt_; }
 
   COMPONENT(Button, Component, interactable)
+
+ private:
+  double pressedAt_ = 0;
 };
 
 }  // namespace fb

@@ -2,6 +2,7 @@
 
 #include "engine/render/mask.h"
 #include "engine/scene/input.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace fb {
 namespace {
@@ -42,19 +43,29 @@ void Send(Object* receiver, void (Handler::*message)(const PointerEvent&), const
   }
 }
 
+bool Covers(const Object* target) { return target && !target->Get<ScrollView>(); }
+
 }  // namespace
 
 Object* Pointers::TargetAt(Vec2 screen) const {
   return TopmostAt(scene_.root(), scene_.view().ScreenToWorld(screen));
 }
 
+bool Pointers::CoversGame(Vec2 screen) const { return Covers(TargetAt(screen)); }
+
 void Pointers::Dispatch() {
-  for (const Touch& touch : scene_.input().allTouches()) {
-    const PointerEvent event{touch.fingerId, scene_.view().ScreenToWorld(touch.position)};
+  Input& input = scene_.input();
+  for (const Touch& touch : input.allTouches()) {
     Finger& finger = fingers_[touch.fingerId];
+    const Vec2 position = scene_.view().ScreenToWorld(touch.position);
     if (touch.phase == TouchPhase::Began) {
       Object* target = TargetAt(touch.position);
-      finger = {event.position, Receiver<PressHandler>(target), Receiver<DragHandler>(target)};
+      if (Covers(target)) input.KeepFromGame(touch.fingerId);
+      finger = {position, scene_.time().realNow, Receiver<PressHandler>(target),
+                Receiver<DragHandler>(target)};
+    }
+    const PointerEvent event{touch.fingerId, position, finger.pressedAt};
+    if (touch.phase == TouchPhase::Began) {
       Send(finger.pressed, &PressHandler::OnPointerDown, event);
     } else if (touch.phase == TouchPhase::Moved) {
       Move(finger, event);

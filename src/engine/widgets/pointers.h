@@ -8,7 +8,8 @@ namespace fb {
 
 struct PointerEvent {
   int fingerId = 0;
-  Vec2 position{0};  ///< world units
+  Vec2 position{0};      ///< world units
+  double pressedAt = 0;  ///< the real time at which the finger came down
 };
 
 /// A component that derives from this hears of presses on its object and on pointer targets under it.
@@ -42,11 +43,17 @@ class Pointers {
 
   /// The topmost pointer target at a screen point.
   Object* TargetAt(Vec2 screen) const;
+  /// Whether the interface stands between a finger there and the game: any pointer target does but a scroll
+  /// view, under which the game goes on.
+  bool CoversGame(Vec2 screen) const;
+  /// A finger that comes down where the interface covers the game is the interface's until it lifts: the game
+  /// sees neither its press, nor its moves, nor its release.
   void Dispatch();
 
  private:
   struct Finger {
     Vec2 start{0};
+    double pressedAt = 0;
     Ref<Object> pressed, dragged;
     bool dragging = false;
   };

@@ -1,5 +1,7 @@
 #include "screens/popups/base_popup.h"
 
+#include <limits>
+
 #include "ui/canvas_manager.h"
 
 namespace fb {
@@ -8,6 +10,7 @@ namespace {
 constexpr float kDimTime = 0.2f;
 /// The shade stays while the card gathers itself to leave.
 constexpr float kUndimDelay = 0.12f;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -16,10 +19,12 @@ void BasePopup::Init(const UIParams&) {
   if (dim) dim->alpha = 0;
   FadeDim(1, 0);
   isAnimRuning = effect != nullptr;
+  arrivedAt_ = effect ? kNever : scene().time().realNow;
   if (!effect) return;
   effect->OpenUI(WhileAlive([this, visit = visit_] {
     if (visit != visit_) return;
     isAnimRuning = false;
+    arrivedAt_ = scene().time().realNow;
     OnOpened();
   }));
 }

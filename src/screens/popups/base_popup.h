@@ -42,6 +42,8 @@ class BasePopup : public BaseScreen {
 
   /// The game stands still while any popup holds time; closing lets go.
   void HoldTime(bool hold);
+  /// Once it has come in.
+  double ShownAt(const Button&) const override { return arrivedAt_; }
 
   /// An absent or empty parameter gives T's default, and one of another type logs an error as well.
   template <class T>
@@ -59,6 +61,7 @@ class BasePopup : public BaseScreen {
   bool isAnimRuning = false;
   bool holdsTime_ = false;
   int visit_ = 0;  ///< changes at every opening and closing
+  double arrivedAt_ = 0;
   HeldTween dimTween_;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/popups/lose_popups.h"
 
+#include <limits>
+
 namespace fb {
 namespace {
 
@@ -23,11 +25,19 @@ void BaseLosePopup::OnNextButtonClick() {
   LeaveAfterInterstitial("lose_no_thanks", Pacing::Unpaced, &GameManager::QuitGame);
 }
 
+double BaseLosePopup::ShownAt(const Button& button) const {
+  const double shownAt = LevelEndPopup::ShownAt(button);
+  return button.object().IsWithin(buttonGroup()) ? std::max(shownAt, poppedInAt_) : shownAt;
+}
+
 Routine BaseLosePopup::PopInButtons() {
   popIn_.Kill();
+  poppedInAt_ = std::numeric_limits<double>::infinity();
   buttonGroup().SetScale(0);
   co_await RealSeconds(kPopInDelay);
-  popIn_ = tween().Scale(buttonGroup(), 1, kPopInTime).SetEase(Ease::OutBack);
+  popIn_ = tween().Scale(buttonGroup(), 1, kPopInTime).SetEase(Ease::OutBack).OnComplete([this] {
+    poppedInAt_ = scene().time().realNow;
+  });
 }
 
 void LosePopupController::Start() {

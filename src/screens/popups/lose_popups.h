@@ -18,6 +18,8 @@ class BaseLosePopup : public LevelEndPopup {
 
  protected:
   Object& buttonGroup() const { return *nextButton->object().parent(); }
+  /// The button group's only once it has popped in.
+  double ShownAt(const Button& button) const override;
 
  private:
   void OnNextButtonClick() override;
@@ -25,6 +27,7 @@ class BaseLosePopup : public LevelEndPopup {
   Routine PopInButtons();
 
   HeldTween popIn_;
+  double poppedInAt_ = 0;
 };
 
 /// After a normal or a challenge level.

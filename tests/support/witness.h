@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/base_item_controller.h"
+
+namespace fb {
+
+/// An item that writes down the touches it gets: "a<" for a start, "a-" for a run of drags and "a>" for an
+/// end.
+class Witness : public BaseItemController {
+ public:
+  std::string* calls = nullptr;
+
+  void OnStartTouchItem(Vec2) override { *calls += object().name + "<"; }
+  void OnDragItem(Vec2) override {
+    if (!calls->ends_with(object().name + "-")) *calls += object().name + "-";
+  }
+  void OnEndTouchItem() override { *calls += object().name + ">"; }
+
+  COMPONENT(Witness, BaseItemController)
+};
+
+}  // namespace fb
