@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/window.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/folder_lock.h"
 
 namespace fb {
 namespace {
@@ -14,6 +15,14 @@ void Play(DesktopOptions options, std::optional<Vec2i> size) {
   const std::unique_ptr<Assets> assets = OpenAssets();
   options.assetFolder = assets->folder();
   if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+  // Before the window, so that a second copy says why it stops and shows nothing.
+  const std::optional<FolderLock> lock = FolderLock::Take(options.dataFolder);
+  if (!lock) {
+    throw std::runtime_error(
+        fmt::format("Another copy of the game is using {}. Close it first, or give this one "
+                    "another folder with --data-dir.",
+                    options.dataFolder));
+  }
 
   Window window("Fiddlebox", size);
   if (const auto icon = assets->FindPicture("puzzle-piece")) window.SetIcon(*icon);
@@ -36,7 +45,12 @@ int main(int argc, char** argv) try {
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--data-dir", options.dataFolder,
                  "Where everything the game keeps is written, in place of ~/.local/share/fiddlebox/")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return path.empty() ? "an empty path names no folder" : std::string();
+          },
+          ""));
   fb::AddSizeOption(app, size, "The window's size");
   app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")
       ->type_name("URL");

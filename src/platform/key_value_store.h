@@ -5,8 +5,10 @@
 
 namespace fb {
 
-/// What the game keeps between runs. A write is safe once it has returned. A key that is missing, or holds
-/// a value of another type, reads as the fallback.
+/// What the game keeps between runs. A write is safe once it has returned, unless the store has said that it
+/// cannot save. A number reads as an int or a float alike, as an int being the whole number at or below it,
+/// within an int's range. A key that is missing, or holds text where a number is asked for or the reverse,
+/// reads as the fallback.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;

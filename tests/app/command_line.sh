@@ -27,6 +27,10 @@ one_line() {
 }
 refuses 'no display' "$game" --data-dir "$work/data"
 one_line
+refuses 'empty path' "$game" --data-dir ""
+# A folder that another copy of the game holds.
+refuses 'Another copy of the game is using' flock "$work/data/game.lock" "$game" --data-dir "$work/data"
+one_line
 # A display that names no server, and no login session either.
 absent=55
 while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do ((absent += 1)); done

@@ -1,10 +1,12 @@
 #include "platform/desktop/sqlite_store.h"
 
+#include <climits>
 #include <csignal>
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,26 @@ class ModesBind {
 
 #define SKIP_UNLESS_MODES_BIND(binds) \
   if (!(binds).holds()) GTEST_SKIP() << "root passes every file mode here, and cannot give that up"
+
+/// While it lives, this process can write no byte to any file, as if the disk were full.
+class WritesFail {
+ public:
+  WritesFail() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~WritesFail() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  WritesFail(const WritesFail&) = delete;
+
+ private:
+  void (*signal_)(int);
+  rlimit saved_{};
+};
 
 class SqliteStoreTest : public testing::Test {
  protected:
@@ -153,6 +175,96 @@ TEST_F(SqliteStoreTest, SavingComesBackOnceAReadOnlyFileIsWritableAgain) {
   SqliteStore(file).SetInt("TopLevel", 14);
   EXPECT_EQ(SqliteStore(file).GetInt("TopLevel"), 14);
   EXPECT_EQ(log.Count(log::Level::Warn), 0) << testing::PrintToString(log.Lines(log::Level::Warn));
+}
+
+TEST_F(SqliteStoreTest, AWriteThatFailedIsMadeWithTheNextOneOrAtTheClose) {
+  {
+    SqliteStore store(file);
+    store.SetInt("LevelPlayNum1", 1);
+    {
+      const WritesFail full;
+      store.SetInt("TopLevel", 1);
+      store.SetInt("LevelWinNum1", 1);
+    }
+    EXPECT_EQ(SqliteStore(file).GetInt("TopLevel", -1), -1);
+    store.SetInt("LevelPlayNum2", 1);
+    const SqliteStore after(file);
+    EXPECT_EQ(after.GetInt("TopLevel"), 1);
+    EXPECT_EQ(after.GetInt("LevelWinNum1"), 1);
+    EXPECT_EQ(after.GetInt("LevelPlayNum2"), 1);
+    EXPECT_EQ(log.Count(log::Level::Warn), 1);
+    EXPECT_TRUE(log.Contains("saved again"));
+
+    const WritesFail full;
+    store.SetInt("TopLevel", 2);
+  }
+  EXPECT_EQ(SqliteStore(file).GetInt("TopLevel"), 2);
+
+  // A full disk at the first start, before the file could be made.
+  const fs::path fresh = folder.path() / "fresh.db";
+  {
+    std::optional<SqliteStore> store;
+    {
+      const WritesFail full;
+      store.emplace(fresh);
+      store->SetInt("NumSkip", 0);
+    }
+    store->SetInt("NumHint", 2);
+  }
+  EXPECT_EQ(SqliteStore(fresh).GetInt("NumSkip", -1), 0);
+  EXPECT_EQ(SqliteStore(fresh).GetInt("NumHint"), 2);
+}
+
+TEST_F(SqliteStoreTest, TheJournalStaysSmallThroughAStartsManyWrites) {
+  SqliteStore store(file);
+  uintmax_t largest = 0;
+  for (int i = 0; i < 300; ++i) {
+    store.SetInt(fmt::format("ALARM_{}", i), i);
+    store.SetString("registry", std::string(i * 10, 'x'));
+    largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+  }
+  EXPECT_LT(largest, 128 * 1024);
+}
+
+TEST_F(SqliteStoreTest, AFileDeletedWhileTheGameRunsIsSaidOnceAndThenLeftAlone) {
+  const fs::path data = folder.path() / "data";
+  SqliteStore store(data / "progress.db");
+  store.SetInt("TopLevel", 1);
+  fs::remove_all(data);
+  store.SetInt("TopLevel", 2);
+  EXPECT_EQ(log.Count(log::Level::Warn), 1);
+  EXPECT_TRUE(log.Contains("cannot be saved"));
+
+  // The game's folder begun anew, by another copy of the game.
+  SqliteStore(data / "progress.db").SetInt("NumHint", 5);
+  store.SetInt("TopLevel", 3);
+  EXPECT_EQ(store.GetInt("TopLevel"), 3);
+  EXPECT_EQ(log.Count(log::Level::Warn), 1);
+  const SqliteStore other(data / "progress.db");
+  EXPECT_EQ(other.GetInt("NumHint"), 5);
+  EXPECT_FALSE(other.HasKey("TopLevel"));
+}
+
+TEST_F(SqliteStoreTest, ANumberReadsAsEitherKindAndAsAnIntAsTheWholeNumberAtOrBelowIt) {
+  ASSERT_EQ(std::system(
+                fmt::format("sqlite3 '{}' \"CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+                            "INSERT INTO store VALUES ('fraction', 5.7), ('negative', -0.5), "
+                            "('huge', 1e30), ('wide', 4294967297), ('whole', 3), ('text', '12')\"",
+                            file.string())
+                    .c_str()),
+            0);
+  const SqliteStore store(file);
+  const struct {
+    const char* key;
+    int whole;
+    float number;
+  } cases[] = {{"fraction", 5, 5.7f},           {"negative", -1, -0.5f}, {"huge", INT_MAX, 1e30f},
+               {"wide", INT_MAX, 2147483647.f}, {"whole", 3, 3},         {"text", 7, 7}};
+  for (const auto& [key, whole, number] : cases) {
+    EXPECT_EQ(store.GetInt(key, 7), whole) << key;
+    EXPECT_EQ(store.GetFloat(key, 7), number) << key;
+  }
+  EXPECT_EQ(log.Count(log::Level::Warn), 0);
 }
 
 TEST_F(SqliteStoreTest, EveryWriteThatReturnedSurvivesAKill) {

@@ -1,6 +1,9 @@
 #include "platform/desktop/sqlite_store.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -28,6 +31,20 @@ constexpr const char* kCompanions[] = {"-wal", "-shm"};
 struct Damaged : std::runtime_error {
   using runtime_error::runtime_error;
 };
+/// Nothing can be written, and trying again in this run would not change that.
+struct ReadOnly : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+/// What stands at the path now is not the file that was opened.
+struct Moved : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// Each write is a commit of its own, and the first start makes a hundred of them. The journal would grow by
+/// a page or more with each up to the default checkpoint at 4 MB, and so fill a small disk before any
+/// progress was made. Folded into the file this often, it stays within a few dozen pages.
+constexpr int kCheckpointPages = 16;
+constexpr int kJournalBytes = 64 * 1024;
 
 /// For this process as it is, not as the user it started as.
 bool Writable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
@@ -103,16 +120,50 @@ class SqliteStore::Database {
     if (!schema.empty() && schema != fmt::format("CREATE TABLE {}", kTable)) {
       throw Damaged("its tables are not the game's");
     }
-    if (!schema.empty()) values = ReadAll();
-    if (!writable) throw std::runtime_error("the file or its folder is read-only");
+    if (!schema.empty()) {
+      Values read = ReadAll();
+      values.merge(read);
+    }
+    if (!writable) throw ReadOnly("the file or its folder is read-only");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // With these two a commit survives the death of the process without waiting for the disk.
     Ask("PRAGMA journal_mode = WAL");
     Ask("PRAGMA synchronous = NORMAL");
+    Ask(fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages).c_str());
+    Ask(fmt::format("PRAGMA journal_size_limit = {}", kJournalBytes).c_str());
     Ask(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
   }
 
+  /// Gives the rows of `keys` their values, or removes those that have none, all at once or not at all.
+  void Write(const std::set<std::string>& keys, const Values& values) {
+    // A deleted file takes writes as well as ever, and loses them when the game ends.
+    int moved = 0;
+    sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved) throw Moved("the file was deleted or replaced while the game ran");
+    Ask("BEGIN IMMEDIATE");
+    try {
+      for (const std::string& key : keys) {
+        if (const auto found = values.find(key); found != values.end()) {
+          Write(key, found->second);
+        } else {
+          Delete(key);
+        }
+      }
+      Ask("COMMIT");
+    } catch (const std::runtime_error&) {
+      if (!sqlite3_get_autocommit(connection_.get())) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      }
+      throw;
+    }
+  }
+
+  /// Leaves whatever is at the path now alone when closing: no fold of the journal, which would also
+  /// delete the journal there by its name.
+  void Abandon() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+ private:
   void Write(const std::string& key, const Value& value) {
     const Statement statement = Prepare("INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)");
     Bind(statement, 1, key);
@@ -126,7 +177,6 @@ class SqliteStore::Database {
     Step(statement);
   }
 
- private:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
   void Check(int status) const {
@@ -146,7 +196,7 @@ class SqliteStore::Database {
   void Bind(const Statement& s, int place, int value) const {
     Check(sqlite3_bind_int(s.get(), place, value));
   }
-  void Bind(const Statement& s, int place, float value) const {
+  void Bind(const Statement& s, int place, double value) const {
     Check(sqlite3_bind_double(s.get(), place, value));
   }
   void Bind(const Statement& s, int place, const std::string& value) const {
@@ -176,10 +226,11 @@ class SqliteStore::Database {
     for (const Statement row = Prepare("SELECT key, value FROM store"); Step(row);) {
       switch (sqlite3_column_type(row.get(), 1)) {
         case SQLITE_INTEGER:
-          values[Text(row, 0)] = sqlite3_column_int(row.get(), 1);
+          values[Text(row, 0)] = static_cast<int>(
+              std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), 1), INT_MIN, INT_MAX));
           break;
         case SQLITE_FLOAT:
-          values[Text(row, 0)] = static_cast<float>(sqlite3_column_double(row.get(), 1));
+          values[Text(row, 0)] = sqlite3_column_double(row.get(), 1);
           break;
         case SQLITE_TEXT:
           values[Text(row, 0)] = Text(row, 1);
@@ -195,12 +246,21 @@ class SqliteStore::Database {
 SqliteStore::SqliteStore(const fs::path& file) : file_(fs::absolute(file)) {
   try {
     Open();
+  } catch (const ReadOnly& failure) {
+    WarnUnsaved(failure.what(), false);
   } catch (const std::runtime_error& failure) {
-    WarnUnsaved(failure.what());
+    reopen_ = true;
+    WarnUnsaved(failure.what(), true);
   }
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+  try {
+    Save();
+  } catch (...) {
+    // Nothing more can be done for them.
+  }
+}
 
 void SqliteStore::Open() {
   fs::create_directories(file_.parent_path());
@@ -211,7 +271,10 @@ void SqliteStore::Open() {
     log::Warn("The saved progress is damaged ({}). It is kept as {} and the game starts fresh.",
               damage.what(), kept.string());
     database_ = std::make_unique<Database>(file_, values_);
+    // Opened again in the midst of a run, the fresh file still has to hold all that the run knows.
+    for (const auto& [key, value] : values_) unsaved_.insert(key);
   }
+  reopen_ = false;
 }
 
 std::vector<std::string> SqliteStore::KeysStartingWith(const std::string& prefix) const {
@@ -222,47 +285,76 @@ std::vector<std::string> SqliteStore::KeysStartingWith(const std::string& prefix
   return keys;
 }
 
-template <class T>
-T SqliteStore::Get(const std::string& key, const T& fallback) const {
+const SqliteStore::Value* SqliteStore::Find(const std::string& key) const {
   const auto found = values_.find(key);
-  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  return found == values_.end() ? nullptr : &found->second;
 }
 
-int SqliteStore::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
+int SqliteStore::GetInt(const std::string& key, int fallback) const {
+  const Value* value = Find(key);
+  if (const int* whole = value ? std::get_if<int>(value) : nullptr) return *whole;
+  // A number with a fraction, as an older or edited file may hold, counts as the whole number below it.
+  const double* number = value ? std::get_if<double>(value) : nullptr;
+  if (!number || std::isnan(*number)) return fallback;
+  return static_cast<int>(std::clamp(std::floor(*number), double{INT_MIN}, double{INT_MAX}));
+}
 
-float SqliteStore::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+float SqliteStore::GetFloat(const std::string& key, float fallback) const {
+  const Value* value = Find(key);
+  if (const double* number = value ? std::get_if<double>(value) : nullptr) return static_cast<float>(*number);
+  if (const int* whole = value ? std::get_if<int>(value) : nullptr) return static_cast<float>(*whole);
+  return fallback;
+}
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) const {
-  return Get(key, fallback);
+  const Value* value = Find(key);
+  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+  return text ? *text : fallback;
 }
 
 void SqliteStore::Set(const std::string& key, Value value) {
+  // The file holds it already.
+  if (const Value* held = Find(key); held && *held == value && !unsaved_.contains(key)) return;
   values_[key] = std::move(value);
-  Save(key);
+  unsaved_.insert(key);
+  Save();
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
+  if (!Find(key) && !unsaved_.contains(key)) return;
   values_.erase(key);
-  Save(key);
+  unsaved_.insert(key);
+  Save();
 }
 
-void SqliteStore::Save(const std::string& key) {
-  if (!database_) return;
+void SqliteStore::Save() {
+  if (unsaved_.empty()) return;
   try {
-    if (const auto found = values_.find(key); found != values_.end()) {
-      database_->Write(key, found->second);
-    } else {
-      database_->Delete(key);
+    if (!database_ && reopen_) Open();
+    if (!database_) return;
+    database_->Write(unsaved_, values_);
+    unsaved_.clear();
+    if (std::exchange(failing_, Failing::No) != Failing::No) {
+      log::Info("Progress is saved again to {}.", file_.string());
     }
+  } catch (const Moved& moved) {
+    database_->Abandon();
+    database_.reset();
+    WarnUnsaved(moved.what(), false);
+  } catch (const ReadOnly& failure) {
+    reopen_ = false;
+    WarnUnsaved(failure.what(), false);
   } catch (const std::runtime_error& failure) {
-    WarnUnsaved(failure.what());
+    WarnUnsaved(failure.what(), true);
   }
 }
 
-void SqliteStore::WarnUnsaved(const char* reason) {
-  if (std::exchange(warned_, true)) return;
-  log::Warn("Progress cannot be saved to {} ({}). The game goes on without saving.", file_.string(), reason);
+void SqliteStore::WarnUnsaved(const char* reason, bool later) {
+  const Failing now = later ? Failing::ForNow : Failing::ForGood;
+  if (failing_ >= now) return;
+  failing_ = now;
+  log::Warn("Progress cannot be saved to {} ({}). The game goes on, {}.", file_.string(), reason,
+            later ? "and saves it as soon as it can" : "without saving");
 }
 
 }  // namespace fb

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -13,11 +14,15 @@ namespace fb {
 /// A store in one database file. Reads come from memory and each write is committed before it returns.
 ///
 /// It never stops the game: a damaged file is set aside and a fresh one begun, and where nothing can be
-/// written the values last for this run only. Either way there is one warning.
+/// written the values last for this run only. Either way there is one warning. A write that fails for a
+/// while, as on a full disk, is kept and made with the next one that succeeds, or else at the close. A file
+/// that is deleted or replaced while the game runs is left alone from then on, as the folder may have been
+/// cleared on purpose, or be another game's by now.
 class SqliteStore : public KeyValueStore {
  public:
   /// Creates the file's folder if need be.
   explicit SqliteStore(const std::filesystem::path& file);
+  /// Makes a last try at the writes that failed.
   ~SqliteStore() override;
 
   bool HasKey(const std::string& key) const override { return values_.contains(key); }
@@ -27,27 +32,31 @@ class SqliteStore : public KeyValueStore {
   std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
 
   void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetFloat(const std::string& key, float value) override { Set(key, double{value}); }
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
   void DeleteKey(const std::string& key) override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = std::variant<int, double, std::string>;
   using Values = std::unordered_map<std::string, Value>;
   class Database;
 
   void Open();
-  template <class T>
-  T Get(const std::string& key, const T& fallback) const;
+  const Value* Find(const std::string& key) const;
   void Set(const std::string& key, Value value);
-  /// Brings the file's row for `key` in line with memory.
-  void Save(const std::string& key);
-  void WarnUnsaved(const char* reason);
+  /// Brings the file's rows for the unsaved keys in line with memory.
+  void Save();
+  /// Says it once for each spell of failures, and again if a failure that was to pass turns out not to.
+  /// `later` if it is worth trying again.
+  void WarnUnsaved(const char* reason, bool later);
 
   std::filesystem::path file_;
   Values values_;
-  std::unique_ptr<Database> database_;  ///< none if the file could not be opened
-  bool warned_ = false;
+  std::set<std::string> unsaved_;       ///< keys whose row in the file is not yet what memory holds
+  std::unique_ptr<Database> database_;  ///< none while the file cannot be opened
+  bool reopen_ = false;                 ///< whether opening is worth another try
+  enum class Failing { No, ForNow, ForGood };
+  Failing failing_ = Failing::No;  ///< what has been said of the last try to save
 };
 
 }  // namespace fb
