@@ -38,6 +38,10 @@ bool Bench(const Job& job, bool json);
 /// are only reported.
 bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::string>& mayJam = {});
 
+/// In each catching game, on that many seeds: the catcher is slid once to one of several places along its
+/// way and let go, and the game must not win in the two minutes after.
+bool Parked(const Job& job, int seeds);
+
 // The screens' shares of those.
 
 void ShootScreens(const Job& job, const std::string& folder, Photographer& photographer);
