@@ -37,20 +37,76 @@ install_packages() {
     fi
     as_root=(sudo)
   fi
-  say "Installing ${missing[*]}"
-  "${as_root[@]}" apt-get update -qq
-  # apt shows the download as it goes; the unpacking, thousands of lines, goes to a log unless it fails.
-  "${as_root[@]}" apt-get install -y --no-install-recommends --download-only "${missing[@]}"
+  if ((${#as_root[@]})); then
+    # The password is asked for now, while the terminal still shows what sudo says.
+    sudo -v || { complain "sudo refused; install these as root instead: ${missing[*]}" && exit 1; }
+  fi
+
+  # apt's account of the lists and of each package goes to a log, which is shown only if something fails.
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/fiddlebox-setup.XXXXXX")
-  say "Unpacking and setting up"
-  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o Dpkg::Use-Pty=0 "${missing[@]}" >"$log" 2>&1; then
-    tail -n 30 "$log" >&2
-    complain "Installing the packages failed; the whole account is in $log"
-    exit 1
+  progress "Reading the package lists"
+  if ! "${as_root[@]}" apt-get update -q >"$log" 2>&1; then
+    failed_install "$log" "Reading the package lists failed"
+  fi
+  # A dry run that stops at apt's question tells how many packages come and how large they are.
+  local plan count download disk
+  plan=$("${as_root[@]}" env LC_ALL=C apt-get install --assume-no --no-install-recommends "${missing[@]}" 2>&1) || :
+  echo "$plan" >>"$log"
+  count=$(sed -n 's/.* \([0-9][0-9]*\) newly installed.*/\1/p' <<<"$plan")
+  # "Need to get 0 B/1921 kB of archives." when some are already downloaded: the first is what is left.
+  download=$(sed -n 's|^Need to get \([^/]*\)\(/.*\)\{0,1\} of archives\.$|\1|p' <<<"$plan")
+  [[ $download != "0 B" ]] || download=
+  disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$plan")
+  progress ""
+  say "Installing ${missing[*]}${count:+: $count packages in all}${download:+, $download to download}${disk:+ and $disk on disk}"
+
+  # apt reports its progress on a channel of its own (fd 3 inside the root shell), which becomes one line
+  # here; the exit status comes last on it. Its usual output goes to the log.
+  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive sh -c \
+    'exec 3>&1 1>&2; apt-get "$@"; echo "exit:$?" >&3' apt-get install -y --no-install-recommends \
+    -o Dpkg::Use-Pty=0 -o APT::Status-Fd=3 "${missing[@]}" 2>>"$log" | follow_apt; then
+    failed_install "$log" "Installing the packages failed"
   fi
   rm -f "$log"
+}
+
+# progress TEXT: one line that each call replaces, on a terminal; elsewhere each new text once.
+progress() {
+  if [[ -t 1 ]]; then
+    printf '\r\033[K%s' "${1:+   $1}"
+  elif [[ -n $1 && $1 != "${shown_progress:-}" ]]; then
+    echo "   $1"
+  fi
+  shown_progress=$1
+}
+
+# Turns apt's status lines into the progress line, and ends with apt's exit status.
+follow_apt() {
+  local line what percent status=1 stage
+  while IFS= read -r line; do
+    IFS=: read -r what _ percent _ <<<"$line"
+    case $what in
+      dlstatus) stage="Downloading" ;;
+      pmstatus) stage="Unpacking and setting up" ;;
+      exit) status=${line#exit:} && continue ;;
+      *) continue ;;
+    esac
+    if [[ -t 1 ]]; then
+      progress "$stage: ${percent%%.*}%"
+    else
+      progress "$stage"
+    fi
+  done
+  progress ""
+  return "$status"
+}
+
+failed_install() {
+  progress ""
+  tail -n 30 "$1" >&2
+  complain "$2; the whole account is in $1"
+  exit 1
 }
 
 fetch_art() {

@@ -57,6 +57,10 @@ for verb in lint solve; do
   refuses 'picnic/scene.yaml:[0-9]+: Imago: unknown component' "$playtest" $verb --assets "$work/assets" picnic
   refuses 'puffer/solution.yaml:1: the solution has no steps' "$playtest" $verb --assets "$work/assets" puffer
 done
+# A board that can never be cleared is named with its level, and the next level is still played.
+sed -i 's/^  - name: tiles$/  - {name: tiles, hidden: true}/' "$work/assets/boards/colours.yaml"
+refuses 'party-games\): seed 1: .*no tile shows' "$playtest" solve --assets "$work/assets" party-games big-egg
+grep -q 'big-egg): won' "$work/output" || { echo "FAILED: solve did not go on after a stuck level:" && cat "$work/output" && exit 1; }
 printf 'levels:\n  - {LevelId: one}\n' >"$work/assets/catalogue.yaml"
 refuses '^catalogue.yaml:2: LevelId' "$playtest" lint --assets "$work/assets"
 echo "every bad input was refused"

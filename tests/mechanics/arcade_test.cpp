@@ -108,7 +108,7 @@ TEST_F(ArcadeTest, ABootEmptiesTheBasketAndThePoolStaysSmall) {
   player.Step();
   EXPECT_EQ(picker.numText->text, "2/6");
 
-  dropIn(4);
+  player.Find("boot1").SetPosition(player.At("mouth"));
   dropIn(0);  // in the same frame, and so too late
   player.Wait(1.2f);
   EXPECT_EQ(picker.numText->text, "0/6");

@@ -171,7 +171,8 @@ std::vector<Move> ColourMoves(Player& player) {
   for (const TouchDestroyItemController* tile : player.All<TouchDestroyItemController>()) {
     if (taken.contains(tile->CurPos())) continue;
     for (Vec2i cell : board.GroupAt(tile->CurPos(), tile->itemType)) taken.insert(cell);
-    moves.push_back({"tap " + tile->object().name, [at = Player::At(tile->object())](Player& player) {
+    moves.push_back({fmt::format("tap ({}, {})", tile->CurPos().x, tile->CurPos().y),
+                     [at = Player::At(tile->object())](Player& player) {
                        const auto& board = player.First<TouchDestroyItemManager>();
                        player.Tap(at);
                        player.WaitUntil([&] { return !board.busy(); }, "the tiles to fall");
@@ -565,7 +566,8 @@ const std::vector<Board>& Boards() {
       {.name = "colour groups",
        .shows = Shows<TouchDestroyItemController>,
        .moves = ColourMoves,
-       .finish = Strategies().at("ClearColours")},
+       .finish = Strategies().at("ClearColours"),
+       .cleared = Cleared<TouchDestroyItemManager>},
       {.name = "triple tray",
        .shows = Shows<ItemHolderControlller>,
        .moves = TrayMoves,
@@ -576,7 +578,8 @@ const std::vector<Board>& Boards() {
       {.name = "merge",
        .shows = Shows<DropMergeItemManager>,
        .moves = DropMoves,
-       .finish = Strategies().at("MergeDrop")},
+       .finish = Strategies().at("MergeDrop"),
+       .cleared = Cleared<DropMergeItemManager>},
       {.name = "unblock", .shows = Shows<UnblockItemManager>, .moves = BlockMoves},
       {.name = "maze",
        .shows = Shows<MazeManager>,
@@ -614,16 +617,56 @@ std::string Path(const std::vector<Move>& made) {
 /// Seconds of moves in a walk, which leaves time to win before the first ad break comes and stops the clock.
 constexpr double kLongestWalk = 50;
 
-/// One walk of random legal moves from the start, then the verdict on where it ended.
-void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed, int mostMoves,
+/// A board of a level, and the hand-over of the level's solution to the strategy that plays it: the
+/// solution's steps before that one bring it into view, and those after it go on once it is done.
+struct BoardOfLevel {
+  const Board* board;
+  int handOver;
+};
+
+/// The first of Boards() that shows.
+const Board* BoardShown(const Player& player) {
+  const auto shown = std::ranges::find_if(Boards(), [&](const Board& each) { return each.shows(player); });
+  return shown == Boards().end() ? nullptr : &*shown;
+}
+
+/// Plays the level until that hand-over, unless its board already shows at the start of the level.
+void ComeToBoard(const Solution& solution, Player& player, const BoardOfLevel& which) {
+  const bool shows = which.board ? which.board->shows(player) : BoardShown(player) != nullptr;
+  if (which.handOver > 0 || !shows) solution.PlayUntilHandOver(player, which.handOver);
+}
+
+/// Each kind of board that the level shows, where it first shows before one of the solution's hand-overs.
+std::vector<BoardOfLevel> BoardsOf(const Job& job, const Level& level) {
+  const Solution solution(job.assets, level);
+  std::vector<BoardOfLevel> found;
+  for (int handOver = 0; handOver < std::max(1, solution.handOvers()); ++handOver) {
+    Stage stage(job.assets, job.stage);
+    Player player(stage);
+    stage.StartLevel(level);
+    try {
+      ComeToBoard(solution, player, {nullptr, handOver});
+    } catch (const Stuck&) {
+    }
+    const Board* board = BoardShown(player);
+    if (board && std::ranges::none_of(found, [&](const BoardOfLevel& each) { return each.board == board; }))
+      found.push_back({board, handOver});
+  }
+  return found;
+}
+
+/// One walk of random legal moves from where the board first shows, then the verdict on where it ended.
+void Walk(const Job& job, const Level& level, const BoardOfLevel& which, uint32_t seed, int mostMoves,
           Tally& tally) {
+  const Board& board = *which.board;
   StageOptions options = job.stage;
   options.seed = seed;
   Stage stage(job.assets, options);
   Player player(stage);
   Random random(seed);
+  const Solution solution(job.assets, level);
   stage.StartLevel(level);
-  if (!board.shows(player)) Solution(job.assets, level).PlayUntilHandOver(player);
+  ComeToBoard(solution, player, which);
   const int length = board.playOut ? INT_MAX : random.Int(1, mostMoves + 1);
   std::vector<Move> made;
   ++tally.walks;
@@ -637,6 +680,7 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
   try {
     const double end = stage.scene().time().now + kLongestWalk;
     for (int i = 0; i < length && !player.won() && stage.scene().time().now < end; ++i) {
+      if (!board.shows(player)) break;  // the level has gone on past it
       std::vector<Move> moves = board.moves(player);
       if (player.won()) break;
       if ((moves.empty() || board.playOut) && board.cleared(player)) break;
@@ -655,16 +699,18 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
     const bool undoable = std::ranges::all_of(made, [](const Move& move) { return bool(move.undo); });
     if (!board.finish && !undoable) return void(++tally.open);
     if (board.finish) {
-      board.finish(player);
-      // A level may go on past its board, as a tile pile that turns out to hide a sleeping panda.
-      if (!player.won()) Solution(job.assets, level).PlayAfterHandOver(player);
+      // one that no longer shows is done, and the level has gone on
+      if (board.shows(player) && !board.cleared(player)) board.finish(player);
+      // A level may go on past its board, as a tile pile that turns out to hide a sleeping panda, or with
+      // the next board.
+      if (!player.won()) solution.PlayAfterHandOver(player, which.handOver);
     } else {
       for (auto move = made.rbegin(); move != made.rend(); ++move) move->undo(player);
       for (const auto& [object, at] : start) {
         if (distance(object->position(), at) > 0.05f)
           throw Stuck("undoing the moves left " + object->name + " elsewhere");
       }
-      Solution(job.assets, level).Play(player);
+      solution.Play(player);
     }
     player.WaitUntil([&] { return player.won(); }, "the win");
     ++tally.wonAfter;
@@ -678,52 +724,31 @@ void Walk(const Job& job, const Level& level, const Board& board, uint32_t seed,
 bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::string>& mayJam) {
   int failed = 0, checked = 0;
   for (const Level& level : job.levels) {
-    if (level.folder.empty() || (job.everything && level.type == GameType::Extra)) continue;
-    const Board* board = nullptr;
-    {
-      Stage stage(job.assets, job.stage);
-      Player player(stage);
-      stage.StartLevel(level);
-      // A board may come only after a first step, as the choir of frogs that must be woken first.
-      const auto anyShows = [&] {
-        return std::ranges::any_of(Boards(), [&](const Board& each) { return each.shows(player); });
-      };
-      if (!anyShows()) {
-        try {
-          Solution(job.assets, level).PlayUntilHandOver(player);
-        } catch (const Stuck&) {
-        }
+    if (level.folder.empty()) continue;
+    const std::vector<BoardOfLevel> boards = BoardsOf(job, level);
+    if (boards.empty() && !job.everything) fmt::print("{} ({}): has no board\n", level.path, level.name());
+    for (const BoardOfLevel& which : boards) {
+      const Board& board = *which.board;
+      Tally tally;
+      try {
+        for (int i = 0; i < seeds; ++i) Walk(job, level, which, job.stage.seed + i, mostMoves, tally);
+      } catch (const std::exception& error) {
+        tally.unsure.push_back(fmt::format("the check broke off: {}", error.what()));
       }
-      for (const Board& each : Boards()) {
-        if (each.shows(player)) {
-          board = &each;
-          break;
-        }
-      }
+      ++checked;
+      const bool excused = level.type == GameType::Challenge || std::ranges::count(mayJam, level.name()) > 0;
+      fmt::print("{} ({}), {}: {} walks, {} moves; won on the way {}, won from the end {}{}, jams {}{}\n",
+                 level.path, level.name(), board.name, tally.walks, tally.moves, tally.wonOnTheWay,
+                 tally.wonAfter,
+                 (tally.cleared > 0 ? fmt::format(", cleared for what comes after {}", tally.cleared) : "") +
+                     (tally.open > 0 ? fmt::format(", out of time {}", tally.open) : ""),
+                 tally.jams.size(), excused ? " (reported only)" : "");
+      for (const std::string& jam : tally.jams) fmt::print("  jams on {}\n", jam);
+      for (const std::string& unsure : tally.unsure) fmt::print("  {}\n", unsure);
+      if (!excused && !(tally.jams.empty() && tally.unsure.empty())) ++failed;
     }
-    if (!board) {
-      if (!job.everything) fmt::print("{} ({}): has no board\n", level.path, level.name());
-      continue;
-    }
-    Tally tally;
-    try {
-      for (int i = 0; i < seeds; ++i) Walk(job, level, *board, job.stage.seed + i, mostMoves, tally);
-    } catch (const std::exception& error) {
-      tally.unsure.push_back(fmt::format("the check broke off: {}", error.what()));
-    }
-    ++checked;
-    const bool excused = level.type == GameType::Challenge || std::ranges::count(mayJam, level.name()) > 0;
-    fmt::print("{} ({}), {}: {} walks, {} moves; won on the way {}, won from the end {}{}, jams {}{}\n",
-               level.path, level.name(), board->name, tally.walks, tally.moves, tally.wonOnTheWay,
-               tally.wonAfter,
-               (tally.cleared > 0 ? fmt::format(", cleared for what comes after {}", tally.cleared) : "") +
-                   (tally.open > 0 ? fmt::format(", out of time {}", tally.open) : ""),
-               tally.jams.size(), excused ? " (reported only)" : "");
-    for (const std::string& jam : tally.jams) fmt::print("  jams on {}\n", jam);
-    for (const std::string& unsure : tally.unsure) fmt::print("  {}\n", unsure);
-    if (!excused && !(tally.jams.empty() && tally.unsure.empty())) ++failed;
   }
-  if (failed > 0) fmt::print("{} of {} board levels can jam or were not won\n", failed, checked);
+  if (failed > 0) fmt::print("{} of {} boards can jam or were not won\n", failed, checked);
   return failed == 0;
 }
 

@@ -45,6 +45,10 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   jams->add_option("--moves", moves, "At most, in each walk")->check(CLI::PositiveNumber);
   jams->add_option("--may-jam", mayJam, "Levels that are only reported, as challenges are");
+  verb("parked", "Parks each catcher and lets go: no catching game may win by itself",
+       [&](const Job& job) { return Parked(job, seeds); })
+      ->add_option("--seeds", seeds, "On this many seeds at each place")
+      ->check(CLI::PositiveNumber);
   verb("bench", "Measures speed and memory", [&](const Job& job) {
     return Bench(job, json);
   })->add_flag("--json", json, "As one JSON object");

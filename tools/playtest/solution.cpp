@@ -200,17 +200,20 @@ void Solution::Play(Player& player, const HintMarks& marks) const {
   Run(player, marks, 0, steps_.size(), true);
 }
 
-void Solution::PlayUntilHandOver(Player& player) const {
-  const auto first = std::ranges::find_if(steps_, &Step::handsOver);
-  if (first != steps_.end()) Run(player, {}, 0, static_cast<size_t>(first - steps_.begin()), true);
+/// Where that `play:` step stands among the steps, or nowhere.
+std::optional<size_t> Solution::HandOver(int which) const {
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    if (steps_[i].handsOver && which-- == 0) return i;
+  }
+  return std::nullopt;
 }
 
-void Solution::PlayAfterHandOver(Player& player) const {
-  size_t first = 0;
-  for (size_t i = 0; i < steps_.size(); ++i) {
-    if (steps_[i].handsOver) first = i + 1;
-  }
-  if (first > 0) Run(player, {}, first, steps_.size(), false);
+void Solution::PlayUntilHandOver(Player& player, int which) const {
+  if (const std::optional<size_t> step = HandOver(which)) Run(player, {}, 0, *step, true);
+}
+
+void Solution::PlayAfterHandOver(Player& player, int which) const {
+  if (const std::optional<size_t> step = HandOver(which)) Run(player, {}, *step + 1, steps_.size(), false);
 }
 
 void Solution::Run(Player& player, const HintMarks& marks, size_t first, size_t end,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,14 @@ class Solution {
 
   /// Plays the level, which must be running, until it is won. Throws Stuck, saying at which step.
   void Play(Player& player, const HintMarks& marks = {}) const;
-  /// Plays the steps before its first hand-over to a strategy, which bring a board that comes later into
-  /// view; does nothing in a solution without one. Throws Stuck, as Play does.
-  void PlayUntilHandOver(Player& player) const;
-  /// Plays on from the step after its last hand-over to a strategy, for a board that was finished some other
-  /// way. Throws Stuck, as Play does.
-  void PlayAfterHandOver(Player& player) const;
+  /// How many `play:` steps hand over to a strategy.
+  int handOvers() const { return static_cast<int>(std::ranges::count_if(steps_, &Step::handsOver)); }
+  /// Plays the steps before that hand-over to a strategy (counting from 0), which bring a board that comes
+  /// later into view; does nothing in a solution without so many. Throws Stuck, as Play does.
+  void PlayUntilHandOver(Player& player, int which = 0) const;
+  /// Plays on from the step after that hand-over, for a board that was finished some other way; does
+  /// nothing in a solution without so many. Throws Stuck, as Play does.
+  void PlayAfterHandOver(Player& player, int which = 0) const;
   /// Follows it for so many frames at most, to states that chance would hardly reach. It may break off
   /// anywhere, with a finger down; getting stuck is no failure.
   void PlayPart(Player& player, int frames) const;
@@ -45,6 +49,7 @@ class Solution {
     bool handsOver = false;  ///< a `play:` step
   };
 
+  std::optional<size_t> HandOver(int which) const;
   void Run(Player& player, const HintMarks& marks, size_t first, size_t end, bool fromTheStart) const;
 
   std::vector<Step> steps_;

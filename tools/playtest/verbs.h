@@ -33,10 +33,14 @@ bool Hints(const Job& job);
 bool Shots(const Job& job, const std::string& folder, float film);
 bool Monkey(const Job& job, int frames);
 bool Bench(const Job& job, bool json);
-/// On each board level: that many walks of up to `mostMoves` random legal moves, after each of which the
-/// board must still be won or winnable. Challenges and the levels named in `mayJam` are only reported, and
-/// extra levels are checked only when named.
+/// On each board of each level: that many walks of up to `mostMoves` random legal moves, after each of which
+/// the board must still be won or winnable, and the level won. Challenges and the levels named in `mayJam`
+/// are only reported.
 bool Jams(const Job& job, int seeds, int mostMoves, const std::vector<std::string>& mayJam = {});
+
+/// In each catching game, on that many seeds: the catcher is slid once to one of several places along its
+/// way and let go, and the game must not win in the two minutes after.
+bool Parked(const Job& job, int seeds);
 
 // The screens' shares of those.
 

@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/log.h"
 
 namespace fb {
@@ -14,9 +18,28 @@ constexpr int kChannelCount = 24;
 
 int Volume(float gain) { return RoundToInt(Clamp01(gain) * MIX_MAX_VOLUME); }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+/// ALSA's complaints, which may come from the mixing thread too, are dropped.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// As SDL looks for a device, ALSA writes its own complaints to the terminal, eight lines of them where there
+/// is no sound card. They are kept quiet, as the game says once why there is no sound. SDL loads ALSA itself,
+/// so this one loads the same library, and leaves it loaded so that the handler stays set.
+void QuietenAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+    reinterpret_cast<int (*)(Handler)>(set)(IgnoreAlsa);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
     return std::unique_ptr<AudioDevice>(new AudioDevice);
   }

@@ -63,9 +63,14 @@ STRATEGY(ClearColours) {
     return board.GroupAt(tile->CurPos(), tile->itemType).size();
   };
   while (!board.isCheck) {
-    player.Tap(std::ranges::max(player.All<TouchDestroyItemController>(), {}, groupSize)->object());
+    const std::vector<TouchDestroyItemController*> left = player.All<TouchDestroyItemController>();
+    if (left.empty()) throw Stuck("no tile shows, yet the board is not cleared");
+    const TouchDestroyItemController& largest = *std::ranges::max(left, {}, groupSize);
+    player.Tap(largest.object());
     player.WaitUntil([&] { return !board.busy(); }, "the tiles to fall");
     player.Wait(0.15f);
+    if (player.All<TouchDestroyItemController>().size() == left.size())
+      throw Stuck("a tap on \"" + largest.object().name + "\" cleared nothing");
   }
 }
 

@@ -73,8 +73,9 @@ STRATEGY(BrickBreaker) {
   const auto& game = player.First<BlockBallItemController>();
   const Object& ball = game.ball->object();
   for (int shot = 0; shot < 60 && !game.blockManager->isCheck; ++shot) {
-    player.Drag(ball.position(),
-                ball.position() - Normalized(LowestTarget(player)->position() - ball.position()));
+    const Object* brick = LowestTarget(player);
+    if (!brick) throw Stuck("no brick shows, yet the wall is not cleared");
+    player.Drag(ball.position(), ball.position() - Normalized(brick->position() - ball.position()));
     player.Press(game.moveTarget->position());
     for (int frame = 0; frame < kPatience && game.flying() && !game.blockManager->isCheck; ++frame) {
       Chase(player, Clamp(ball.position().x, {-1.8f, 1.8f}));

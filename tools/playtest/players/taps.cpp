@@ -34,6 +34,8 @@ STRATEGY(Safe) {
   const Object& dial = *safe.rotateTarget;
   for (size_t asked = 0; asked < safe.mathSprites.size(); ++asked) {
     const auto question = std::ranges::find(safe.mathSprites, safe.mathImage->sprite);
+    if (question == safe.mathSprites.end())
+      throw Stuck("the dial asks a question that the safe does not know");
     const float turn = DeltaAngle(dial.angle(), safe.targetRotate[question - safe.mathSprites.begin()]);
     const Vec2 arm = dial.up() * kReach;
     player.Press(dial.position() + arm);
