@@ -79,7 +79,8 @@ TEST_F(RotateTest, WindingACrankBackwardsRunsUpNoDebt) {
   player.Press(center + Vec2(1, 0));
   Wind(player, center, 360);
   Wind(player, center, -540);
-  EXPECT_EQ(valve.effectParticle->maxParticles, 64);
+  EXPECT_EQ(valve.effectParticle->maxParticles, static_cast<int>(540 * valve.startParticleNum))
+      << "540 degrees to go";
   EXPECT_THAT(SoundsPlaying(), Contains("ratchet"));
   player.Step(2);
   EXPECT_THAT(SoundsPlaying(), Not(Contains("ratchet"))) << "the finger rests";
