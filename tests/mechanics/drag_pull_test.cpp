@@ -74,6 +74,23 @@ TEST_F(DragPullTest, SoftLandingsAndMissesDoNotCount) {
   EXPECT_TRUE(dropFrom(0, 500));
 }
 
+TEST_F(DragPullTest, PickingUpTheWeightStopsAFallThatMissed) {
+  // Held over the nut, or let go softly after holding it near, once it has missed and lies on the sand.
+  for (const auto& [above, letGo] : {std::pair(60.f, false), std::pair(160.f, true)}) {
+    Player& player = PlayLevel("coconut-crack");
+    player.Drag(player.At("rock"), player.At("nut") + Canvas(-260, 500));
+    player.Wait(1);
+    player.Press(player.At("rock"));
+    player.Glide(player.At("nut") + Canvas(0, above));
+    player.Wait(1);
+    if (letGo) {
+      player.Release();
+      player.Wait(1);
+    }
+    EXPECT_FALSE(player.Find("small/line").shown()) << above << " above the nut";
+  }
+}
+
 TEST_F(DragPullTest, TheFlapMirrorsThePageInTheCreaseAndFoldsBackFlat) {
   Player& player = PlayLevel("birthday-calendar");
   const Object &sheet = player.Find("monday/sheet"), &flap = player.Find("monday/flap");
