@@ -20,7 +20,10 @@ void Pull(Player& player, const std::string& name, float x, float y) {
 
 TEST_F(DragPullTest, SlidersCountOnlyWhenLetGoLevelAndThenMeetHalfway) {
   Player& player = PlayLevel("basket-date");
-  Pull(player, "tabby", 0, 400);
+  const Vec2 tom = player.At("tom");
+  Pull(player, "tabby", 0, 100);
+  EXPECT_THAT(player.At("tom"), IsAt(tom + Canvas(0, -100))) << "the partner goes the other way";
+  player.Glide(player.fingerPosition() + Canvas(0, 300));
   player.Release();
   EXPECT_FALSE(player.won()) << "they only passed each other";
 
@@ -139,7 +142,7 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
   EXPECT_NEAR(needle(), 24, 0.01);
 }
 
-TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
+TEST_F(DragPullTest, AOneWayItemNeverGoesBackIsSilentWhenLetGoAndStopsOnceSolved) {
   Player& player = PlayScene(R"(
     LevelController: {levelSteps: [{levelItems: [end]}]}
     children:
@@ -156,6 +159,12 @@ TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
   player.Release();
   EXPECT_FALSE(player.won()) << "going to and fro adds nothing";
   EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+
+  Pull(player, "end", 0, -250);
+  EXPECT_THAT(player.At("end"), IsNear(start + Canvas(0, -422), 0.15f)) << "it stops where it is solved";
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+  player.Release();
+  EXPECT_TRUE(player.won());
 }
 
 TEST_F(DragPullTest, AnItemIsOutOnlyWhenAllOfItIs) {
