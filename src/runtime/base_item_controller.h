@@ -26,6 +26,9 @@ class BaseItemController : public Component {
   /// Asks whether the level is won. It never comes if input is switched off first, as at a win or a loss.
   virtual void OnEndTouchItem();
   virtual void OnLose();
+  /// The level goes on after it was lost. An item that has run its course meanwhile, whether it lost the
+  /// level itself or failed while the level was already lost, starts that course again here.
+  virtual void OnContinue() {}
 
   COMPONENT(BaseItemController, Component, isCheck, checkedSFX, startTouchSFX, startTouchVibrate, isFake)
 };

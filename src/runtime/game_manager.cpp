@@ -49,7 +49,7 @@ void GameManager::Load(int index, GameType type) {
   curGameType = type;
   InputController::Ins->SetIsPlaying(true);
   DestroyLevel();
-  isRunTime = won_ = false;
+  isRunTime = won_ = askedWhileLost_ = false;
   gameState = GameState::Playing;
   curLevelIndex = index;
 
@@ -71,6 +71,9 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::CheckWin(Callback afterWin) {
+  // An item may be solved while the level stands lost, by a move that was under way; it is asked again if
+  // the level goes on.
+  if (gameState == GameState::End && !won_) askedWhileLost_ = true;
   if (!playing() || !curLevel || !curLevel->CheckWin(std::move(afterWin))) return;
   StopPlay(GameState::End);
   won_ = true;
@@ -102,6 +105,7 @@ void GameManager::OnContinue() {
   gameState = GameState::Playing;
   InputController::Ins->SetIsPlaying(true);
   curLevel->Continue();
+  if (std::exchange(askedWhileLost_, false)) CheckWin();
 }
 
 void GameManager::OnNextLevel() {

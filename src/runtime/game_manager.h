@@ -87,6 +87,7 @@ class GameManager : public Component {
   int curBGM = 0;
   bool isRunTime = false;
   bool won_ = false;
+  bool askedWhileLost_ = false;
 
   // Remote configuration overrides these.
   int adBreakShowLevel = 1;

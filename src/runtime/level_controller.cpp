@@ -33,6 +33,7 @@ void LevelController::StartPlay() {
 
 void LevelController::Continue() {
   if (countDown) countDown->Continue();
+  for (BaseItemController* item : object().GetAll<BaseItemController>()) item->OnContinue();
 }
 
 void LevelController::Validate(Checker& check) const {

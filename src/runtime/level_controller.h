@@ -47,6 +47,7 @@ class LevelController : public Component {
   bool CheckWin(Callback afterWin);
   void WinLevelGift();
   void StartPlay();
+  /// Gives the clock its extra time and lets every item go on.
   void Continue();
   int step() const { return curLevelStep; }
 

@@ -60,9 +60,11 @@ TEST_F(ArcadeTest, TheCatcherTakesOnlyTheNextInOrderFromAboveAndOnlyInPlay) {
     player.Step();
     return waiter.count();
   };
+  const Vec2 box = waiter.checkPos->anchoredPosition();
   EXPECT_EQ(offer("tomato", 15), 0);
   EXPECT_EQ(offer("patty", -10), 0);
   EXPECT_EQ(offer("patty", 15), 1);
+  EXPECT_THAT(waiter.checkPos->anchoredPosition(), IsAt(box + waiter.checkBoxAdd)) << "the box rises by one";
   GameManager::Ins->OnLose();
   EXPECT_EQ(offer("cheese", 15), 1);
 }

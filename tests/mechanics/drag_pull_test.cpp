@@ -20,7 +20,10 @@ void Pull(Player& player, const std::string& name, float x, float y) {
 
 TEST_F(DragPullTest, SlidersCountOnlyWhenLetGoLevelAndThenMeetHalfway) {
   Player& player = PlayLevel("basket-date");
-  Pull(player, "tabby", 0, 400);
+  const Vec2 tom = player.At("tom");
+  Pull(player, "tabby", 0, 100);
+  EXPECT_THAT(player.At("tom"), IsAt(tom + Canvas(0, -100))) << "the partner goes the other way";
+  player.Glide(player.fingerPosition() + Canvas(0, 300));
   player.Release();
   EXPECT_FALSE(player.won()) << "they only passed each other";
 
@@ -74,6 +77,23 @@ TEST_F(DragPullTest, SoftLandingsAndMissesDoNotCount) {
   EXPECT_TRUE(dropFrom(0, 500));
 }
 
+TEST_F(DragPullTest, PickingUpTheWeightStopsAFallThatMissed) {
+  // Held over the nut, or let go softly after holding it near, once it has missed and lies on the sand.
+  for (const auto& [above, letGo] : {std::pair(60.f, false), std::pair(160.f, true)}) {
+    Player& player = PlayLevel("coconut-crack");
+    player.Drag(player.At("rock"), player.At("nut") + Canvas(-260, 500));
+    player.Wait(1);
+    player.Press(player.At("rock"));
+    player.Glide(player.At("nut") + Canvas(0, above));
+    player.Wait(1);
+    if (letGo) {
+      player.Release();
+      player.Wait(1);
+    }
+    EXPECT_FALSE(player.Find("small/line").shown()) << above << " above the nut";
+  }
+}
+
 TEST_F(DragPullTest, TheFlapMirrorsThePageInTheCreaseAndFoldsBackFlat) {
   Player& player = PlayLevel("birthday-calendar");
   const Object &sheet = player.Find("monday/sheet"), &flap = player.Find("monday/flap");
@@ -122,7 +142,7 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
   EXPECT_NEAR(needle(), 24, 0.01);
 }
 
-TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
+TEST_F(DragPullTest, AOneWayItemNeverGoesBackIsSilentWhenLetGoAndStopsOnceSolved) {
   Player& player = PlayScene(R"(
     LevelController: {levelSteps: [{levelItems: [end]}]}
     children:
@@ -139,6 +159,12 @@ TEST_F(DragPullTest, AOneWayItemNeverGoesBackAndIsSilentWhenLetGo) {
   player.Release();
   EXPECT_FALSE(player.won()) << "going to and fro adds nothing";
   EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+
+  Pull(player, "end", 0, -250);
+  EXPECT_THAT(player.At("end"), IsNear(start + Canvas(0, -422), 0.15f)) << "it stops where it is solved";
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("roll-loop")));
+  player.Release();
+  EXPECT_TRUE(player.won());
 }
 
 TEST_F(DragPullTest, AnItemIsOutOnlyWhenAllOfItIs) {

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "mechanics/shooting/shooter_item_controller.h"
 #include "mechanics/shooting/shooting_gun_merge_manager.h"
 #include "mechanics/shooting/shooting_random_spawn_pos_manager.h"
+#include "platform/desktop/files.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -32,14 +35,46 @@ TEST_F(ShootingTest, AHitFreezesAPatrol) {
   EXPECT_THAT(player.At("duck"), IsAt(place));
 }
 
-TEST_F(ShootingTest, ATargetThatGetsThroughRestartsTheWave) {
-  Player& player = PlayLevel("ant-raid");
+TEST_F(ShootingTest, ATargetThatGetsThroughRestartsTheWaveFromNoneDown) {
+  const std::string folder = playtest::FindLevel(ShippedAssets(), "ant-raid").folder;
+  std::string raid = ReadFile(ShippedAssets().folder() + "/" + folder + "/scene.yaml").value();
+  raid.replace(raid.find("targetNumNeed: [12, 14]"), 23, "targetNumNeed: [2, 2]");
+  Player& player = PlayScene(raid);
   const Object& cakes = player.Find("cakes");
+  // Follows the lowest ant with the gun until so many more have been shot down.
+  const auto shootDown = [&](int ants) {
+    std::set<const Object*> marching;
+    player.Press(player.At("pistol"));
+    for (int frame = 0; ants > 0 && frame < 30 * Time::kFrameRate; ++frame) {
+      std::set<const Object*> now;
+      for (const auto* ant : player.All<ShootingMoveWinPos>()) now.insert(&ant->object());
+      if (cakes.shown())
+        ants -= std::ranges::count_if(marching, [&](auto* ant) { return !now.contains(ant); });
+      marching = now;
+      if (now.empty()) {
+        player.Step();
+      } else {
+        const auto lowest = std::ranges::min(now, {}, [](const Object* ant) { return ant->position().y; });
+        const float reach = Player::kEasySpeed / kCanvasPerWorld / Time::kFrameRate;
+        const Vec2 finger = player.fingerPosition();
+        player.Move(finger + Vec2(std::clamp(lowest->position().x - finger.x, -reach, reach), 0));
+      }
+    }
+    player.Release();
+    ASSERT_EQ(ants, 0);
+  };
+
+  shootDown(1);
   player.WaitUntil([&] { return !cakes.shown(); }, "the theft");
   EXPECT_TRUE(player.All<ShootingMoveWinPos>().empty());
   player.Wait(0.6f);
   EXPECT_TRUE(cakes.shown());
   EXPECT_EQ(player.All<ShootingMoveWinPos>().size(), 1u);
+
+  shootDown(1);
+  EXPECT_FALSE(player.won()) << "the ant shot down before the theft no longer counts";
+  shootDown(1);
+  EXPECT_TRUE(player.won());
 }
 
 TEST_F(ShootingTest, FastTargetsEndWithTheirLane) {

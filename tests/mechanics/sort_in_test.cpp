@@ -1,3 +1,4 @@
+#include "mechanics/drag_slots/fake_item_controller.h"
 #include "mechanics/drag_slots/multi_sort_in_item_controller.h"
 #include "mechanics/drag_slots/sort_in_item_controller.h"
 #include "runtime/life_controller.h"
@@ -94,6 +95,23 @@ TEST_F(SortInTest, ADecoyCostsOneHeartATouchAndItsSoundEndsWithTheLevel) {
   player.Step(3);
   EXPECT_TRUE(player.lost());
   EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop")));
+}
+
+TEST_F(SortInTest, AHoldSoundEndsWhenItsObjectIsHiddenOrOnlyItsComponentIsSwitchedOff) {
+  for (const bool hide : {true, false}) {
+    Player& player = PlayScene(R"(
+      LevelController: {levelSteps: [{levelItems: [decoy]}]}
+      children:
+        - {name: decoy, size: 100, layer: Item, BoxCollider: {}, FakeItemController: {holdSFX: hum-loop}})");
+    player.Press(player.At("decoy"));
+    player.Step();
+    ASSERT_THAT(SoundsPlaying(), Contains("hum-loop"));
+    auto& decoy = player.Find<FakeItemController>("decoy");
+    hide ? decoy.object().Hide() : decoy.SetEnabled(false);
+    player.Step(2);
+    EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop"))) << (hide ? "hidden" : "switched off");
+    player.Release();
+  }
 }
 
 TEST_F(SortInTest, AReleaseActionNeedsWhatItActsOn) {

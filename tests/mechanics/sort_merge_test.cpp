@@ -69,6 +69,22 @@ TEST_F(WaterSortTest, APourMovesTheWholeRunWhileTapsAreIgnored) {
   EXPECT_THAT(SoundsPlaying(), Not(Contains("pour-loop")));
 }
 
+TEST_F(WaterSortTest, ATubeThatNoPourTouchesIsJudgedToo) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [rack/*]}]}
+    children:
+      - use: props/tube-rack
+        children:
+          - {use: props/tube, at: [-315, 96], with: {id: 1, tiles: [Orange, Orange, Orange]}}
+          - {use: props/tube, at: [-149, 96], with: {id: 2, tiles: [Orange]}}
+          - {use: props/tube, at: [17, 96], with: {id: 3, tiles: [Red, Red, Red, Red]}}
+          - {use: props/tube, at: [183, 96], with: {id: 4, tiles: []}})");
+  player.Tap("tube2");
+  player.Tap("tube1");
+  player.Wait(4);
+  EXPECT_TRUE(player.won()) << "the full tube and the spare empty one were sorted from the start";
+}
+
 TEST_F(WaterSortTest, LeavingInMidPourAbandonsIt) {
   Player& player = PlayTubes();
   player.Tap("tube1");

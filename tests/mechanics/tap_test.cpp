@@ -233,6 +233,10 @@ TEST_F(TapTest, DataThatCouldNeverBeWonIsRefused) {
        "PlayListEffectController: {targets: [list/step]}, children: [{name: step, "
        "ScaleStepEffectController: {numNeed: 2}}]}]}",
        "completes only 2 plays"},
+      // A clip that plays once ignores the plays after the first, and so never ends them.
+      {"{use: widgets/character, MultiClickItemController: {numTouchNeed: 3, clickEffect: .}, "
+       "PlayAnimEffectController: {listAnim: [cheer], playOnce: true, noLoop: true}}",
+       "test.yaml:1: clickEffect: completes only 1 play, fewer than the 3 taps"},
       {"{TouchPlayEffectItemController: {effect: .}, ShakeEffectController: {}}", "kind that completes"},
       {"TouchPlayEffectItemController: {}", "effect"},
       {"MultiTouchItemController: {}", "needs a Rigidbody"},

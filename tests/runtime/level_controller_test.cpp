@@ -113,6 +113,20 @@ TEST_F(LevelControllerTest, ARunningCountdownIsNotStartedAgainAndAWinStopsIt) {
   EXPECT_EQ(Clock(), "0:02");
 }
 
+TEST_F(LevelControllerTest, AnItemSolvedWhileTheLevelStoodLostWinsItWhenItGoesOn) {
+  for (const bool solvedMeanwhile : {false, true}) {
+    PlayTimed(true);
+    player->Wait(6);
+    ASSERT_TRUE(player->lost());
+    if (solvedMeanwhile) {
+      player->Find<BaseItemController>("item").isCheck = true;  // as a move under way at the loss would
+      game().CheckWin();
+    }
+    game().OnContinue();
+    EXPECT_EQ(player->won(), solvedMeanwhile);
+  }
+}
+
 TEST_F(LevelControllerTest, HeartsGoFromTheLastAndTheThirdLoses) {
   Play("{LevelController: {levelSteps: [{}]}, children: [{use: widgets/hearts}]}");
   LifeController& life = player->First<LifeController>();

@@ -20,7 +20,7 @@ void HeldSound::Play(Component& owner, SoundId sound, bool positional) {
   auto loop = std::make_shared<Loop>();
   loop->source = &SoundManager::Ins->PlaySFX(sound, positional, nullptr, true);
   loop_ = loop;
-  watcher_ = owner.StartRoutine(KeepWhilePlaying(std::move(loop)));
+  watcher_ = owner.StartRoutine(KeepWhilePlaying(owner, std::move(loop)));
 }
 
 void HeldSound::Stop() {
@@ -28,8 +28,9 @@ void HeldSound::Stop() {
   watcher_.Stop();
 }
 
-Routine HeldSound::KeepWhilePlaying([[maybe_unused]] std::shared_ptr<Loop> loop) {
-  while (!GameManager::Ins || GameManager::Ins->playing()) co_await NextFrame();
+// The routine goes on while its owner is switched off, but not while it is hidden, and dies with it.
+Routine HeldSound::KeepWhilePlaying(const Component& owner, [[maybe_unused]] std::shared_ptr<Loop> loop) {
+  while (owner.enabled() && (!GameManager::Ins || GameManager::Ins->playing())) co_await NextFrame();
 }
 
 }  // namespace fb

@@ -7,8 +7,9 @@
 
 namespace fb {
 
-/// A looped sound for as long as something lasts. Besides Stop, it ends by itself when its owner is hidden or
-/// destroyed or stops all its routines, and when the level is won or lost, since no release comes then.
+/// A looped sound for as long as something lasts. Besides Stop, it ends by itself when its owner is hidden,
+/// switched off or destroyed or stops all its routines, and when the level is won or lost, since no release
+/// comes then.
 class HeldSound {
  public:
   /// Replaces the one that is playing; no sound just stops that.
@@ -18,7 +19,7 @@ class HeldSound {
 
  private:
   struct Loop;
-  static Routine KeepWhilePlaying(std::shared_ptr<Loop> loop);
+  static Routine KeepWhilePlaying(const Component& owner, std::shared_ptr<Loop> loop);
 
   std::weak_ptr<Loop> loop_;  ///< owned by the routine, and so stopped however that ends
   RoutineHandle watcher_;

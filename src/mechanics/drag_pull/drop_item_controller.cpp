@@ -13,6 +13,9 @@ constexpr float kHardLanding = 1;
 
 void DropItemController::OnStartTouchItem(Vec2 pos) {
   DraggableItem::OnStartTouchItem(pos);
+  // A weight in the hand is not falling, whether or not its last fall found the target: left to fall on, it
+  // would gather speed in the hand and land on the target without being let go.
+  isDroping = false;
   curSpeed = dropSpeed;
 }
 

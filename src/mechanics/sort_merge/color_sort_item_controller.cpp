@@ -162,6 +162,7 @@ void ColorSortItemController::Start() {
   originPos = object().anchoredPosition();
   for (ColorTileController* slot : tileColors) slot->TurnOnOff(false);
   for (ColorType type : initColorType) AddColor(type, 1);
+  CheckIsPass();  // a tube that no pour touches is judged only here
   waveEffect->object().Hide();
 }
 

@@ -26,8 +26,9 @@ class ColorTileController : public Component {
   ColorType type_ = ColorType::Red;
 };
 
-/// A tube of the water sort. It is judged only after a pour that it took part in. The pour is laid out for
-/// siblings of 132 x 480 with their pivots at the top left; `checkedSFX` loops while one is being filled.
+/// A tube of the water sort. It is judged at start and after each pour that it takes part in. The pour is
+/// laid out for siblings of 132 x 480 with their pivots at the top left; `checkedSFX` loops while one is
+/// being filled.
 class ColorSortItemController : public TappedItem {
  public:
   /// Some liquid of one colour: a whole tile, or what is left of one.

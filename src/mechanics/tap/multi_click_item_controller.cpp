@@ -16,9 +16,9 @@ void MultiClickItemController::Validate(Checker& check) const {
   check.That(!clickEffect || clickEffect->Completes(), clickEffect, "must be of a kind that completes");
   // A tap counts only once the last click effect has ended.
   const int plays = clickEffect ? clickEffect->CompletingPlays() : BaseGameplayEffectController::kEveryPlay;
-  check.That(
-      plays == 0 || plays >= numTouchNeed, clickEffect,
-      fmt::format("completes only {} plays, fewer than the {} taps of numTouchNeed", plays, numTouchNeed));
+  check.That(plays == 0 || plays >= numTouchNeed, clickEffect,
+             fmt::format("completes only {} play{}, fewer than the {} taps of numTouchNeed", plays,
+                         plays == 1 ? "" : "s", numTouchNeed));
 }
 
 void MultiClickItemController::PlayClickEffect() {

@@ -28,14 +28,27 @@ void SliceItemController::OnStartTouchItem(Vec2 pos) {
                   .InsertCallback(kReadyAgain, [this] { isRuningAnim = false; });
 }
 
+void SliceItemController::OnContinue() {
+  if (!std::exchange(ranOut_, false) || isCheck) return;  // a last chop may have finished it meanwhile
+  chopTween.Kill();
+  isRuningAnim = false;
+  StartClocks();
+}
+
 void SliceItemController::Start() {
+  curNumText->text = "0";
+  numNeedText->text = "Slides require: " + std::to_string(numNeed + 1);
+  StartClocks();
+}
+
+void SliceItemController::StartClocks() {
   const auto showTime = [this](int seconds) { timeText->text = "00." + std::to_string(seconds); };
   const auto runOut = [this] {
     StopClocks();
-    if (!isCheck) OnLose();  // the level may have gone on to another step
+    if (isCheck) return;  // the level may have gone on to another step
+    ranOut_ = true;
+    OnLose();
   };
-  curNumText->text = "0";
-  numNeedText->text = "Slides require: " + std::to_string(numNeed + 1);
   showTime(time);
   sliceItem->SetLocalPosition(itemStartPos);
   countDownTween = tween().Count(time, 0, time, showTime).Linear().OnComplete(runOut);

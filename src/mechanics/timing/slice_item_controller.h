@@ -18,6 +18,8 @@ class SliceItemController : public TappedItem {
   float itemSliceEndPosY = 0;           ///< local, at the bottom of a chop
 
   void OnStartTouchItem(Vec2 pos) override;
+  /// A knife that ran out of time or way starts its journey again, with the cuts made so far.
+  void OnContinue() override;
 
   void Validate(Checker& check) const override { check.Positive(numNeed, time, moveTime); }
   void Start() override;
@@ -27,6 +29,7 @@ class SliceItemController : public TappedItem {
             sliceItem, itemStartPos, itemEndPos, itemSliceEndPosY)
 
  private:
+  void StartClocks();
   void CutFrom(Vec2 top);
   void EndChop();
   void StopClocks();
@@ -35,6 +38,7 @@ class SliceItemController : public TappedItem {
   HeldTween chopTween;
   bool isRuningAnim = false;  ///< taps are ignored
   int numTouch = 0;           ///< chops that cut something
+  bool ranOut_ = false;
 };
 
 }  // namespace fb

@@ -16,7 +16,21 @@ void TapInItemController::OnStartTouchItem(Vec2 pos) {
   curItemId < itemDatas.size() ? SlideMarker() : Judge();
 }
 
+void TapInItemController::OnContinue() {
+  if (!std::exchange(missed_, false)) return;
+  moveItem->SetAnchoredPosition(pointerStart);
+  StartRound();
+}
+
 void TapInItemController::Start() {
+  pointerStart = moveItem->anchoredPosition();
+  StartRound();
+}
+
+void TapInItemController::StartRound() {
+  pointerTween.Kill();
+  passData.clear();
+  curItemId = 0;
   for (const TapItemData& marker : itemDatas) marker.target->SetAnchoredPosition(marker.startPos);
   SlideMarker();
 }
@@ -36,7 +50,8 @@ void TapInItemController::Judge() {
     pass = pass && Clamp(passData[i], itemDatas[i].winRange) == passData[i];
     Along(aim, itemDatas[i].moveWay) = passData[i];
   }
-  tween().AnchoredMove(*moveItem, aim, kPointerTime).Linear().OnComplete([this, pass] {
+  missed_ = !pass;
+  pointerTween = tween().AnchoredMove(*moveItem, aim, kPointerTime).Linear().OnComplete([this, pass] {
     if (!pass) return OnLose();
     isCheck = true;
     CheckWin();

@@ -29,6 +29,8 @@ class TapInItemController : public TappedItem {
   Required<Object> moveItem;  ///< the pointer
 
   void OnStartTouchItem(Vec2 pos) override;
+  /// A round that missed is played again from the first marker.
+  void OnContinue() override;
 
   void Validate(Checker& check) const override { check.NotEmpty(itemDatas); }
   void Start() override;
@@ -36,10 +38,13 @@ class TapInItemController : public TappedItem {
   COMPONENT(TapInItemController, TappedItem, itemDatas, moveItem)
 
  private:
+  void StartRound();
   void SlideMarker();
   void Judge();
 
-  HeldTween moveTween;
+  HeldTween moveTween, pointerTween;
+  Vec2 pointerStart{0};
+  bool missed_ = false;  ///< the last round had a marker out of its range
   size_t curItemId = 0;
   std::vector<float> passData;  ///< where each marker was frozen
 };

@@ -44,7 +44,8 @@ class AutoChangeAnimEffectController : public SkeletonEffectController {
   int curIndex = 0;
 };
 
-/// Plays one clip, or one and then a second. It completes at every end of the last.
+/// Plays one clip, or one and then a second. It completes at every end of the last; with `playOnce` only the
+/// first play until a Stop does, however often its looped clip ends, for the plays after it are ignored.
 class PlayAnimEffectController : public SkeletonEffectController {
  public:
   bool noLoop = false;
@@ -53,6 +54,7 @@ class PlayAnimEffectController : public SkeletonEffectController {
   void Play(Callback onComplete) override;
   void Stop() override;
   bool Completes() const override { return true; }
+  int CompletingPlays() const override { return playOnce ? 1 : kEveryPlay; }
   void Validate(Checker& check) const override;
 
   COMPONENT(PlayAnimEffectController, SkeletonEffectController, noLoop, turnOffSlotName)

@@ -1,0 +1,132 @@
+// Every way to lose an extra level, each followed by the popup's Continue and a win.
+
+#include "mechanics/drag_slots/fake_item_controller.h"
+#include "mechanics/rotate/safe_item_controller.h"
+#include "mechanics/tap/capcha_item_manager.h"
+#include "mechanics/tap/color_item_controller.h"
+#include "playtest/solution.h"
+#include "screens/screens_fixture.h"
+
+namespace fb {
+namespace {
+
+/// Two markers to freeze in their ranges; frozen where they start, both miss.
+constexpr char kMarkers[] = R"(
+LevelController: {levelSteps: [{levelItems: [aim]}]}
+children:
+  - {name: across, size: 40}
+  - {name: upward, size: 40}
+  - {name: tail, size: 40}
+  - name: aim
+    size: [960, 900]
+    layer: Item
+    BoxCollider: {}
+    TapInItemController:
+      moveItem: tail
+      itemDatas:
+        - {target: across, startPos: [-260, -460], endPos: [260, -460], winRange: [-70, 70], moveTime: 1.6, moveWay: X}
+        - {target: upward, startPos: [-300, 270], endPos: [-300, -350], winRange: [-130, 10], moveTime: 1.6, moveWay: Y})";
+
+/// A level that is played as an extra level, so that its loss offers Continue.
+struct LossCase {
+  const char* what;
+  std::string level;  ///< the folder of a shipped level, or else the level itself
+  std::function<void(Player&)> lose;
+  /// Wins from where the loss left it; by default by the shipped level's solution.
+  std::function<void(Player&)> win;
+};
+
+void TapEvery(Player& player, const std::function<bool(BaseItemController&)>& which) {
+  for (auto* item : player.All<BaseItemController>()) {
+    if (which(*item)) player.Tap(item->object());
+  }
+}
+
+void FreezeMarkersInRange(Player& player) {
+  const Object &across = player.Find("across"), &upward = player.Find("upward");
+  player.WaitUntil([&] { return std::abs(across.anchoredPosition().x) < 30; }, "the first marker");
+  player.Tap("aim");
+  player.WaitUntil([&] { return std::abs(upward.anchoredPosition().y + 60) < 30; }, "the second marker");
+  player.Tap("aim");
+}
+
+const LossCase kLosses[] = {
+    {"markers that missed", kMarkers,
+     [](Player& player) {
+       player.Tap("aim");
+       player.Tap("aim");
+     },
+     FreezeMarkersInRange},
+    {"a knife that ran its course", "Levels/060-long-sandwich", [](Player&) { /* waiting is enough */ }},
+    {"a wrong suspect", "Levels/052-whodunit",
+     [](Player& player) {
+       TapEvery(player, [](BaseItemController& item) {
+         const auto* choice = dynamic_cast<ColorItemController*>(&item);
+         return choice && !choice->isRight;
+       });
+     }},
+    {"the last heart, on tiles", "Levels/047-not-a-robot",
+     [](Player& player) {
+       TapEvery(player, [](BaseItemController& item) {
+         const auto* tile = dynamic_cast<CapchaItemController*>(&item);
+         return tile && !tile->IsRight();
+       });
+     }},
+    {"the last heart, on the dial", "Levels/082-cheese-vault",
+     [](Player& player) {
+       for (int i = 0; i < 3; ++i) {
+         player.Tap(*player.First<SafeItemController>().rotateTarget);
+         player.Wait(1);
+       }
+     }},
+    {"the last heart, on decoys", "Levels/037-shoe-soup",
+     [](Player& player) {
+       player.Drag(player.At("lid"), player.At("lid") + Canvas(260, 230));
+       for (FakeItemController* decoy : player.All<FakeItemController>()) {
+         player.Drag(Player::At(decoy->object()), player.At("pot"));
+         player.Wait(0.5f);
+       }
+     },
+     [](Player& player) {
+       for (const auto& [name, x] :
+            {std::pair("carrot", -90), std::pair("broccoli", 0), std::pair("tomato", 90)})
+         player.Drag(player.At(name), player.At("pot") + Canvas(x, 20));
+     }},
+    {"the clock", "ExtraLevels/001-mystery-parcel", [](Player& player) { player.Tap("across"); }},
+};
+
+class ContinueTest : public ScreensTest {};
+
+TEST_F(ContinueTest, EveryLossCanBeContinuedAndWon) {
+  for (const LossCase& loss : kLosses) {
+    SCOPED_TRACE(loss.what);
+    Quit();
+    std::unique_ptr<Assets> assets = OpenAssets();
+    const bool shipped = loss.level.find('\n') == std::string::npos;
+    assets->AddDocument("catalogue.yaml",
+                        "{levels: [{LevelId: 1, LevelIcon: basket}], "
+                        "extraLevels: [{LevelId: 1, LevelIcon: basket}]}");
+    assets->AddDocument("ExtraLevels/Level 1.yaml", shipped ? "use: " + loss.level + "/scene" : loss.level);
+    player = &Launch(*assets, options);
+    go.emplace(*player);
+    stage().StartLevel({.type = GameType::Extra, .index = 0});
+
+    loss.lose(*player);
+    player->WaitUntil([&] { return player->lost(); }, "the loss", 200);
+    go->Click(UIConfig::ExtraLose, "continue");
+    CompleteHouseAd(*player);
+    player->Wait(1);
+    ASSERT_FALSE(player->lost());
+
+    if (loss.win) {
+      loss.win(*player);
+    } else {
+      playtest::Solution(*assets, {.folder = loss.level}).Play(*player);
+    }
+    player->WaitUntil([&] { return player->won(); }, "the win", 5);
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace fb
