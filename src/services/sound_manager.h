@@ -13,7 +13,7 @@ class SoundManager : public Component {
   static inline Ref<SoundManager> Ins;
 
   // The effects that code plays by number.
-  static constexpr SoundId kButton{0}, kWin{7}, kWinText{8}, kLose{59}, kHeartLost{60};
+  static constexpr SoundId kButton{0}, kWin{7}, kWinText{8}, kWrong{18}, kLose{59}, kHeartLost{60};
 
   Required<AudioMixer> mainMix;
   /// One that the template gives is not started.

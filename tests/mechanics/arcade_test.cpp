@@ -161,14 +161,28 @@ TEST_F(ArcadeTest, AnEmptyGrabAndAWrongPrizeCountForNothing) {
   Player& player = PlayLevel("toy-grabber");
   const auto& machine = player.First<ClawMachineManager>();
   const auto grabAt = [&](float x) {
-    machine.claw->SetX(Canvas(x, 0).x);
+    machine.claw->SetX(x);
     player.Tap("grabButton");
     player.WaitUntil([&] { return !machine.busy(); }, "the end of the grab");
     EXPECT_EQ(machine.itemText->text, "3");
     return machine.claw->anchoredPosition();
   };
-  EXPECT_THAT(grabAt(-200), IsAt(Vec2(-200, 170)));
-  EXPECT_THAT(grabAt(205), IsAt(machine.clawStartPos->anchoredPosition())) << "the broccoli is carried home";
+  EXPECT_THAT(grabAt(Canvas(-200, 0).x), IsAt(Vec2(-200, 170)));
+  player.Wait(1);  // the heap settles
+  EXPECT_THAT(grabAt(player.At("heap/broccoli").x), IsAt(machine.clawStartPos->anchoredPosition()))
+      << "the broccoli is carried home";
+}
+
+TEST_F(ArcadeTest, AimedAtAToyTheClawBringsUpAToy) {
+  for (const char* toy : {"penguin", "octopus", "teddy", "unicorn"}) {
+    Player& player = PlayLevel("toy-grabber");
+    const auto& machine = player.First<ClawMachineManager>();
+    player.Wait(1);  // the heap settles
+    machine.claw->SetX(player.At(std::string("heap/") + toy).x);
+    player.Tap("grabButton");
+    player.WaitUntil([&] { return !machine.busy(); }, "the end of the grab");
+    EXPECT_EQ(machine.itemText->text, "2") << toy;
+  }
 }
 
 TEST_F(ArcadeTest, TheSnakeStopsAtTheFenceAndTurnsToTheNearestOfFourWays) {

@@ -215,6 +215,8 @@ TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
   const Vec2 hook = player.At("string/knot"), end = player.At("string/last");
   Pull(player, "string/last", 400, 200);
   EXPECT_GT(distance(player.At("string/knot"), hook), 1);
+  EXPECT_GT(distance(player.At("string/last") - player.At("string/knot"), end - hook), 0.3f)
+      << "carried, the string swings rather than keeping its hanging shape";
   player.Release();
   player.Wait(8);
   EXPECT_THAT(player.At("string/knot"), IsAt(hook));
@@ -222,6 +224,7 @@ TEST_F(DragPullTest, AGroupGoesHomeUnlessItsProbeHasTouchedTheTarget) {
 
   player.Press(player.At("string/last"));
   player.Glide(player.At("bowl"));
+  player.Wait(1.2f);  // carried, it swings, and settles into the bowl
   player.Glide(end);
   player.Release();
   EXPECT_TRUE(player.won());

@@ -2,6 +2,7 @@
 #include "engine/render/image.h"
 #include "mechanics/drag_tools/clean_item_manager.h"
 #include "mechanics/drag_tools/delete_item_controller.h"
+#include "mechanics/drag_tools/trim_item_controller.h"
 #include "playtest/photographer.h"
 #include "support/test_game.h"
 
@@ -29,6 +30,30 @@ class DragToolsTest : public GameTest {
           BoxCollider: {}
           DeleteItemController: {deleteLineRenderer: stroke, checkPos: ., checkMask: Target, totalNumPoint: 2, )" +
                      fields + "}");
+  }
+
+  /// A cutter at x -300 and a row of three wool pieces to the right of it, 150 apart, each with its own glow.
+  Player& PlayTrim(float timeHold, int pieces) {
+    return PlayScene(R"(
+      templates:
+        piece:
+          layer: Target
+          CircleCollider: {radius: 50, isTrigger: true}
+          Rigidbody: {isKinematic: true, gravityScale: 0}
+          HighLightWinPosCheck: {highLight: glow}
+          children: [{name: glow}]
+      LevelController: {levelSteps: [{levelItems: [cutter]}]}
+      children:
+        - {use: piece, name: a, at: [-150, 0]}
+        - {use: piece, name: b, at: [0, 0]}
+        - {use: piece, name: c, at: [150, 0]}
+        - name: cutter
+          at: [-300, 0]
+          size: 100
+          layer: Item
+          BoxCollider: {}
+          TrimItemController: {checkPos: ., checkMask: Target, circleCastRadius: 0.05, timeHold: )" +
+                     std::to_string(timeHold) + ", totalNumPoint: " + std::to_string(pieces) + "}");
   }
 };
 
@@ -195,11 +220,11 @@ TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndIsDoneOnlyWithTheToolLetGo) {
 }
 
 TEST_F(DragToolsTest, LeavingAPieceStartsItsTrimAgain) {
-  Player& player = PlayLevel("sheep-shearing");
+  Player& player = PlayTrim(0.35f, 3);
   const Rigidbody& wool = player.Find<Rigidbody>("a");
   const Object& glow = player.Find("a/glow");
-  const Vec2 away = player.At("blade"), piece = player.At("a");
-  player.Press(away - Canvas(0, 20));
+  const Vec2 away = player.At("cutter"), piece = player.At("a");
+  player.Press(away);
   for (int attempt = 0; attempt < 2; ++attempt) {
     player.Move(piece);
     player.Wait(0.3f);
@@ -212,6 +237,22 @@ TEST_F(DragToolsTest, LeavingAPieceStartsItsTrimAgain) {
   player.Wait(0.45f);
   EXPECT_FALSE(wool.isKinematic);
   EXPECT_FALSE(glow.shown()) << "it is still under the blade, but falling";
+}
+
+TEST_F(DragToolsTest, AQuickStrokeCutsEveryPieceThatItPassesOver) {
+  // One frame takes the blade from before the first piece to past the last, as a flick does.
+  Player& player = PlayTrim(0, 3);
+  player.Press(player.At("cutter"));
+  player.Move(Canvas(300, 0));
+  for (const char* piece : {"a", "b", "c"}) EXPECT_FALSE(player.Find<Rigidbody>(piece).isKinematic) << piece;
+  EXPECT_TRUE(player.First<TrimItemController>().isCheck);
+
+  // With a hold to meet, passing quickly cuts nothing: time over a piece is what it was over it.
+  Player& slow = PlayTrim(0.2f, 3);
+  slow.Press(slow.At("cutter"));
+  slow.Move(Canvas(300, 0));
+  slow.Wait(0.5f);
+  for (const char* piece : {"a", "b", "c"}) EXPECT_TRUE(slow.Find<Rigidbody>(piece).isKinematic) << piece;
 }
 
 TEST_F(DragToolsTest, ATrimmedPieceThatCannotFallCountsOnce) {

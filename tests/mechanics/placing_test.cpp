@@ -18,7 +18,7 @@ TEST_F(PlacingTest, AWrongAnswerBouncesBackAndCanBeCaughtOnTheWay) {
   const Vec2 home = player.At("banana");
   player.Drag("banana", "head");
   EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
-  player.Wait(0.6f);
+  player.Wait(1);
   EXPECT_FALSE(Solved(player, "banana"));
   EXPECT_THAT(player.At("banana"), IsAt(home));
 

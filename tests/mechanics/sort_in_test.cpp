@@ -19,7 +19,10 @@ TEST_F(SortInTest, AWrongSlotSendsTheItemHomeAndLiftingUnsolvesIt) {
   const Vec2 home = player.At("apple");
 
   player.Drag("apple", "cupcakePlate");
-  player.Wait(0.6f);
+  EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
+  player.Wait(0.3f);
+  EXPECT_THAT(player.At("apple"), Not(IsAt(home))) << "it says no where it was let go before it goes";
+  player.Wait(0.7f);
   EXPECT_FALSE(apple.isCheck);
   EXPECT_THAT(player.At("apple"), IsAt(home));
 
@@ -28,6 +31,7 @@ TEST_F(SortInTest, AWrongSlotSendsTheItemHomeAndLiftingUnsolvesIt) {
   EXPECT_THAT(player.At("apple"), IsAt(player.At("applePlate")));
 
   player.Drag(player.At("apple"), Canvas(0, 350));
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("wrong"))) << "let go over no slot, it only goes home";
   player.Wait(0.6f);
   EXPECT_FALSE(apple.isCheck);
   EXPECT_THAT(player.At("apple"), IsAt(home));

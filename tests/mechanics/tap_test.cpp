@@ -8,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class TapTest : public GameTest {
  protected:
@@ -216,7 +217,9 @@ TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {
   const Vec2 stop = player.At("belt");
   player.Tap("pet");
   EXPECT_THAT(SoundsPlaying(), Contains("buzz"));
-  player.Wait(0.3f);
+  player.Wait(0.1f);
+  EXPECT_THAT(player.At("belt"), Not(IsAt(stop))) << "the bag shakes its head";
+  player.Wait(0.4f);
   EXPECT_THAT(player.At("belt"), IsAt(stop));
   player.Tap("pass");
   EXPECT_FALSE(player.Find("pet").shown());

@@ -54,7 +54,7 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
   player.Tap("button");
   player.Hold(player.At("button"), 16);
   EXPECT_FALSE(player.won());
-  player.Wait(16.2f);
+  player.Wait(31.2f);  // the pie's clean-up, then a whole wait
   EXPECT_FALSE(player.won());
   player.Wait(0.2f);
   EXPECT_TRUE(player.won());

@@ -1,6 +1,7 @@
 #include "mechanics/common/draggable_item.h"
 
 #include "engine/physics/collider.h"
+#include "mechanics/common/refusal.h"
 
 namespace fb {
 namespace {
@@ -38,6 +39,15 @@ Tween DraggableItem::ReturnHome(float seconds) {
                            .Sequence()
                            .Insert(0, tween().Move(object(), startPos, seconds).Linear())
                            .Insert(0, tween().LocalRotate(object(), startRotate, kTurnSeconds).Linear());
+}
+
+Tween DraggableItem::RefuseAndReturn(float seconds, SoundId sound) {
+  return returnTween =
+             tween()
+                 .Sequence()
+                 .Insert(0, SayNo(tween(), object(), sound))
+                 .Insert(kRefuseSeconds, tween().Move(object(), startPos, seconds).Linear())
+                 .Insert(kRefuseSeconds, tween().LocalRotate(object(), startRotate, kTurnSeconds).Linear());
 }
 
 void DraggableItem::ScaleTo(float scale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base_item_controller.h"
+#include "services/sound_manager.h"
 
 namespace fb {
 
@@ -33,6 +34,8 @@ class DraggableItem : public BaseItemController {
   void MoveHome(float seconds);
   /// Moves home while turning back to the start angle.
   Tween ReturnHome(float seconds);
+  /// For a drop in the wrong place: says no where it was let go, then returns home.
+  Tween RefuseAndReturn(float seconds, SoundId sound = SoundManager::kWrong);
 
   void ScaleTo(float scale);
   /// The same, but from a scale of 1.

@@ -16,7 +16,7 @@ void PullInItemManager::OnStartTouchItem(Vec2 pos) {
 
 void PullInItemManager::OnDragItem(Vec2 pos) {
   if (isMoveAll) {
-    TuggedItem::OnDragItem(pos);
+    Carry(pos);
   } else if (Tug(pos) >= moveCheckDistant) {
     Grab(pos);
     SetMoveAll(true);
@@ -30,6 +30,23 @@ void PullInItemManager::OnEndTouchItem() {
     SetMoveAll(false);
   }
   TuggedItem::OnEndTouchItem();
+}
+
+void PullInItemManager::Carry(Vec2 finger) {
+  std::vector<std::pair<Object*, Vec2>> loose;
+  std::vector<Object*> open = {&object()};
+  while (!open.empty()) {
+    const Object* at = open.back();
+    open.pop_back();
+    for (Object* child : at->children()) {
+      if (const Rigidbody* body = child->Get<Rigidbody>(); body && body->simulated && !body->isKinematic) {
+        loose.emplace_back(child, child->position());
+      }
+      open.push_back(child);
+    }
+  }
+  TuggedItem::OnDragItem(finger);
+  for (const auto& [piece, at] : loose) piece->SetPosition(at);
 }
 
 void PullInItemManager::SetMoveAll(bool asOne) {

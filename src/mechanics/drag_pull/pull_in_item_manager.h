@@ -7,7 +7,9 @@
 namespace fb {
 
 /// On the root of a group that follows as one when a piece is pulled far enough. Solved for good once its
-/// probe has touched a target; let go before that, it goes home.
+/// probe has touched a target; let go before that, it goes home. While the group is carried, pieces that are
+/// not made stiff are left to physics: they hang from the rest by their joints and swing behind, as a string
+/// does.
 class PullInItemManager : public TuggedItem {
  public:
   Required<Object> checkTarget;              ///< the probe
@@ -24,6 +26,8 @@ class PullInItemManager : public TuggedItem {
 
  private:
   void SetMoveAll(bool asOne);
+  /// Moves the root, and so every stiff piece, but not those that hang loose.
+  void Carry(Vec2 finger);
 
   bool isMoveAll = false;
 };

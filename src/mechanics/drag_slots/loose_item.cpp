@@ -1,5 +1,8 @@
 #include "mechanics/drag_slots/loose_item.h"
 
+#include "mechanics/common/refusal.h"
+#include "runtime/win_positions/win_pos_check.h"
+
 namespace fb {
 
 using enum EndTouchActionType;
@@ -23,16 +26,24 @@ void LooseItem::PickUp(float heldScale) {
 
 void LooseItem::StopReturning() { wayHome_.Kill(); }
 
-void LooseItem::OnEndTouch() {
+bool LooseItem::OverWrongSlot(LayerMask layers) const {
+  for (Collider* hit : physics().AtPoint(object().position(), layers)) {
+    if (const auto* slot = hit->Get<WinPosCheck>(); slot && slot->posId != itemId) return true;
+  }
+  return false;
+}
+
+void LooseItem::OnEndTouch(bool overWrongSlot) {
   switch (endTouchActionType) {
     case ReturnToOrigin:
-      wayHome_ = ReturnHome(0.5f);
+      wayHome_ = overWrongSlot ? RefuseAndReturn(0.5f) : ReturnHome(0.5f);
       break;
     case Drop:
       rigidbody->isKinematic = false;
       rigidbody->simulated = true;
       [[fallthrough]];
     case Stay:
+      if (overWrongSlot) SayNo(tween(), object());
       TurnTo(startRotate);
       break;
     case ReturnToTargetPos:

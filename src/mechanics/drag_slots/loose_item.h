@@ -33,8 +33,9 @@ class LooseItem : public DraggableItem {
   static constexpr float kHeldScale = 1.2f;
 
   void PickUp(float heldScale);
-  /// The release action of an item that has not been placed.
-  virtual void OnEndTouch();
+  /// The release action of an item that has not been placed. One let go over a slot of another kind is told
+  /// no as well, so that a wrong drop reads as an answer.
+  virtual void OnEndTouch(bool overWrongSlot = false);
   /// For an item that is being placed: a second finger's release may have sent it on its way home.
   void StopReturning();
   /// The first slot of kind T under the item that has its id, and the collider that it was found by.
@@ -45,6 +46,8 @@ class LooseItem : public DraggableItem {
     }
     return {};
   }
+  /// Whether a slot for some other item is under it.
+  bool OverWrongSlot(LayerMask layers) const;
 
  private:
   Tween wayHome_;

@@ -22,7 +22,8 @@ void MoveInCheckItemController::OnEndTouchItem() {
     Vibrate();
   } else if (!TryPlace(hits)) {
     PlayEffect(wrongEffect);
-    MoveHome(kReturnSeconds);
+    RefuseAndReturn(kReturnSeconds,
+                    wrongEffect ? SoundId{} : SoundManager::kWrong);  // its own sound, if it has one
   }
   DraggableItem::OnEndTouchItem();
 }

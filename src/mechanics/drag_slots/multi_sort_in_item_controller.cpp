@@ -20,7 +20,7 @@ void MultiSortInItemController::OnEndTouchItem() {
   if (isCheck) {
     Vibrate();
   } else if (!TryPlace()) {
-    OnEndTouch();
+    OnEndTouch(OverWrongSlot(checkMask));
   }
   if (isScale) ScaleTo(1);
   LooseItem::OnEndTouchItem();
@@ -54,9 +54,9 @@ bool MultiSortInItemController::TryPlace() {
   return true;
 }
 
-void MultiSortInItemController::OnEndTouch() {
+void MultiSortInItemController::OnEndTouch(bool overWrongSlot) {
   StopEffect(touchEffect);
-  LooseItem::OnEndTouch();
+  LooseItem::OnEndTouch(overWrongSlot);
   const auto restoreOrder = [this] { object().SetSiblingIndex(curIndex); };
   if (endTouchActionType == EndTouchActionType::ReturnToOrigin) {
     returnTween.OnComplete(restoreOrder);

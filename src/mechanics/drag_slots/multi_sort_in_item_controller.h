@@ -22,7 +22,7 @@ class MultiSortInItemController : public LooseItem {
 
  private:
   bool TryPlace();
-  void OnEndTouch() override;
+  void OnEndTouch(bool overWrongSlot) override;
 
   Ref<MultiWinPosCheck> checkedCollider;
   int curIndex = 0;  ///< among its siblings, at the start

@@ -29,7 +29,7 @@ void SortInItemController::OnEndTouchItem() {
     PlaySound(checkedSFX);
     Vibrate();
   } else {
-    OnEndTouch();
+    OnEndTouch(OverWrongSlot(checkMask));
   }
   if (isScale) ScaleTo(1);
   if (!(isCheck && isSetFirstSibling)) object().SetSiblingIndex(curIndex);

@@ -7,6 +7,9 @@
 namespace fb {
 namespace {
 
+/// World units between two looks along the blade's way, for a blade without a radius.
+constexpr float kLeastStep = 0.05f;
+
 bool IsFalling(const WinPosCheck* piece) {
   const Rigidbody* body = piece ? piece->Get<Rigidbody>() : nullptr;
   return body && !body->isKinematic;
@@ -18,15 +21,23 @@ void TrimItemController::OnStartTouchItem(Vec2 pos) {
   DraggableItem::OnStartTouchItem(pos);
   if (anim) anim->SetAnimation(0, touchAnim, true);
   PlayEffect(touchEffect);
-  Aim(UnderBlade());
+  lastBlade = checkPos->position();
+  Aim(UnderBlade(lastBlade));
 }
 
 void TrimItemController::OnDragItem(Vec2 pos) {
   DraggableItem::OnDragItem(pos);
-  WinPosCheck* piece = UnderBlade();
-  if (IsFalling(piece)) return;
+  const Vec2 from = std::exchange(lastBlade, checkPos->position());
+  const Vec2 to = lastBlade;
+  const int steps = 1 + static_cast<int>(distance(from, to) / std::max(circleCastRadius, kLeastStep));
+  for (int i = 1; i <= steps; ++i)
+    TrimAt(from + (to - from) * (float(i) / float(steps)), deltaTime() / float(steps));
+}
+
+void TrimItemController::TrimAt(Vec2 blade, float seconds) {
+  WinPosCheck* piece = UnderBlade(blade);
   if (!piece || piece != curWinPosCheckId) return Aim(piece);
-  curTimeHold += deltaTime();
+  curTimeHold += seconds;
   if (curTimeHold > timeHold) Cut(*piece);
 }
 
@@ -45,8 +56,13 @@ void TrimItemController::Validate(Checker& check) const {
   check.Positive(totalNumPoint);
 }
 
-WinPosCheck* TrimItemController::UnderBlade() const {
-  return physics().InCircle(checkPos->position(), circleCastRadius, checkMask).OnFirst<WinPosCheck>();
+WinPosCheck* TrimItemController::UnderBlade(Vec2 blade) const {
+  WinPosCheck* first = nullptr;
+  for (WinPosCheck* piece : physics().InCircle(blade, circleCastRadius, checkMask).All<WinPosCheck>()) {
+    if (piece == curWinPosCheckId) return piece;
+    if (!first && !IsFalling(piece)) first = piece;
+  }
+  return first;
 }
 
 void TrimItemController::Aim(WinPosCheck* piece) {

@@ -1,19 +1,25 @@
 #include "mechanics/tap/scan_item_manager.h"
 
+#include "mechanics/common/refusal.h"
+
 namespace fb {
 
 void ScanButtonController::OnStartTouchItem(Vec2 pos) {
   TappedItem::OnStartTouchItem(pos);
-  manager->OnButtonClick(isItemCheck);
+  if (!manager->OnButtonClick(isItemCheck)) SayNo(tween(), object(), {});
 }
 
-void ScanItemManager::OnButtonClick(bool answer) {
-  if (!canClick) return;
-  if (answer != stepRight[curStep]) return PlaySound(wrongSFX);
+bool ScanItemManager::OnButtonClick(bool answer) {
+  if (!canClick) return true;
+  if (answer != stepRight[curStep]) {
+    SayNo(tween(), *moveParent, wrongSFX);
+    return false;
+  }
   PlaySound(checkedSFX);
   SetAsking(false);
   ++curStep;
   MoveParent();
+  return true;
 }
 
 void ScanItemManager::MoveParent() {

@@ -29,7 +29,8 @@ class ScanItemManager : public TappedItem {
   std::vector<Ref<ScanButtonController>> buttons;  ///< shown only at a stop
   float moveTime = 0;                              ///< seconds for each slide
 
-  void OnButtonClick(bool answer);
+  /// False for a wrong answer, which the strip shakes off.
+  bool OnButtonClick(bool answer);
   /// Slides to the current stop, or out after the last, which solves the quiz.
   void MoveParent();
 

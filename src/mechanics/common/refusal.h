@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/tween/tweener.h"
+#include "services/sound_manager.h"
+
+namespace fb {
+
+/// How long the game takes to say no.
+inline constexpr float kRefuseSeconds = 0.4f;
+
+/// The one answer to every wrong drop and wrong answer: the thing shakes from side to side where it is, as a
+/// head says no, to the wrong-answer sound. It adds to other motion, so the thing may be on its way home
+/// meanwhile.
+Tween SayNo(const Tweener& tween, Object& target, SoundId sound = SoundManager::kWrong);
+
+}  // namespace fb
