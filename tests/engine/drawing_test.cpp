@@ -53,10 +53,13 @@ int MemoryInUse() {
 }
 
 TEST_F(DrawingTest, MemoryStaysFlatThroughEverySizeOfWindow) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
   // A mask draws on a sheet of the window's size.
   Shoot("\n  - {size: 100, Shape: {ellipse: true}, Mask: {}, children: [{size: 200, Shape: {}}]}");
   const int before = MemoryInUse();
-  for (int i = 0; i < 60; ++i) Shoot("", 0.6f + 0.008f * i);
+  for (int i = 0; i < 60; ++i) Shoot("", 0.5f + 0.008f * i);
   EXPECT_LT(MemoryInUse() - before, 40);
 }
 
