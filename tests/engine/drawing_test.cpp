@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "playtest/photographer.h"
 #include "support/bare_scene.h"
 
@@ -6,10 +10,10 @@ namespace {
 
 class DrawingTest : public BareSceneTest {
  protected:
-  void Shoot(const std::string& children) {
-    Load("children:\n  - {size: 2000, Shape: {color: \"#0000FF\"}}" + children);
+  void Shoot(const std::string& children, float scale = 1) {
+    if (!children.empty()) Load("children:\n  - {size: 2000, Shape: {color: \"#0000FF\"}}" + children);
     Step();
-    picture_ = photographer_.Shoot(scene);
+    picture_ = photographer_.Shoot(scene, scale);
   }
   /// How red the pixel at a canvas point is, from 0 to 1.
   float Red(int x, int y) const { return picture_.rgba.at(4 * ((640 - y) * 720 + 360 + x)) / 255.f; }
@@ -39,6 +43,24 @@ TEST_F(DrawingTest, MasksKeepTheInsideOrTheOutside) {
   EXPECT_EQ(Vec2(Red(0, 400), Red(45, 445)), Vec2(1, 0));
   EXPECT_EQ(Vec2(Red(0, 0), Red(45, 45)), Vec2(0, 1));
   EXPECT_EQ(Vec2(Red(45, -355), Red(55, -400)), Vec2(1, 0));
+}
+
+/// Of the whole program, in MiB.
+int MemoryInUse() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+TEST_F(DrawingTest, MemoryStaysFlatThroughEverySizeOfWindow) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
+  // A mask draws on a sheet of the window's size.
+  Shoot("\n  - {size: 100, Shape: {ellipse: true}, Mask: {}, children: [{size: 200, Shape: {}}]}");
+  const int before = MemoryInUse();
+  for (int i = 0; i < 60; ++i) Shoot("", 0.5f + 0.008f * i);
+  EXPECT_LT(MemoryInUse() - before, 40);
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
+#include <fstream>
+
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/render/text.h"
 #include "engine/widgets/slider.h"
+#include "platform/desktop/temp_folder.h"
 #include "support/bare_scene.h"
 
 namespace fb {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(TemplateFaultsTest, EachNamesItsFileAndLine) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"{Imago: {}}", "unknown component"},
       {"{nmae: a}", "nmae: unknown key"},
       {"{Text: {txet: a}}", "txet: unknown key"},
@@ -38,6 +43,11 @@ TEST(TemplateFaultsTest, EachNamesItsFileAndLine) {
       {"{repeat: {count: [100, 100]}}", "too many objects"},
       {"{size: [10, -5]}", "size: must not be below 0"},
       {"{anchors: [[0, 0], [1, 0]], size: [-10, -5]}", "size: must not be below 0"},
+      {"{name: " + std::string(kMaxTemplateText + 1, 'x') + "}", "the value is too long"},
+      {"{at: " + std::string(100, '[') + std::string(100, ']') + "}", "nested too deeply"},
+      {"{at: " + std::string(2000, '[') + std::string(2000, ']') + "}", "nested too deeply"},
+      {fmt::format("{{at: [{}]}}", fmt::join(std::vector<std::string>(kMaxTemplateValues, "x"), ",")),
+       "the file is too large, past 200000 values"},
   };
   for (const auto& [object, problem] : cases) {
     EXPECT_THAT(FaultsIn(fmt::format("children:\n  - {{name: twin}}\n  - {{name: twin}}\n  - {}", object)),
@@ -69,6 +79,22 @@ TEST(TemplateFaultsTest, WhatATemplateGrowsToIsBounded) {
   uses += "use: t9\n";
   for (const std::string& yaml : {aliases, uses}) {
     EXPECT_THAT(FaultsIn(yaml), AllOf(StartsWith("test.yaml:"), HasSubstr("grows too large"))) << yaml;
+  }
+}
+
+TEST(TemplateFaultsTest, AFileThatIsTooLargeOrNotAFileIsRefused) {
+  const TempFolder folder;
+  fs::copy_file(ShippedAssets().folder() + "/project.yaml", folder.path() / "project.yaml");
+  std::ofstream(folder.path() / "large.yaml") << "children:\n"
+                                              << std::string(kMaxTemplateBytes, ' ') << "[]\n";
+  mkfifo((folder.path() / "pipe.yaml").c_str(), 0600);
+  fs::create_symlink("/dev/zero", folder.path() / "endless.yaml");
+  const std::unique_ptr<Assets> assets = OpenAssets(folder.path());
+  for (const auto& [file, problem] : {std::pair{"large.yaml", "is larger than 256 KiB"},
+                                      {"pipe.yaml", "is not a regular file"},
+                                      {"endless.yaml", "is not a regular file"}}) {
+    EXPECT_THAT([&] { assets->Document(file); },
+                testing::ThrowsMessage<Fault>(fmt::format("{}:1: {}", file, problem)));
   }
 }
 

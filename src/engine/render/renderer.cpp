@@ -74,7 +74,8 @@ Bitmap Renderer::Capture(const DrawList& list) {
   SDL_SetRenderTarget(renderer_, Sheet(0, list.size));
   Draw(list, 1);
   Bitmap bitmap(list.size);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), 4 * list.size.x);
+  const SDL_Rect area{0, 0, list.size.x, list.size.y};
+  SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), 4 * list.size.x);
   SDL_SetRenderTarget(renderer_, nullptr);
   return bitmap;
 }
@@ -140,10 +141,18 @@ void Renderer::DrawTriangles(const DrawList& list, const DrawList::Command& comm
 }
 
 SDL_Texture* Renderer::Sheet(size_t index, Vec2i size) {
-  if (std::exchange(sheetSize_, size) != size) sheets_.clear();
+  // The OpenGL driver keeps a framebuffer for each size of target that it was given, and with it the last
+  // texture of that size, until the renderer ends. So sheets never shrink, and grow by a quarter at least:
+  // a window dragged through every size makes only a few of them.
+  const auto grown = [](int have, int need) {
+    constexpr int kStep = 256;
+    return need <= have ? have : (std::max(need, have + have / 4) + kStep - 1) / kStep * kStep;
+  };
+  const Vec2i wanted{grown(sheetSize_.x, size.x), grown(sheetSize_.y, size.y)};
+  if (std::exchange(sheetSize_, wanted) != wanted) sheets_.clear();
   while (sheets_.size() <= index) {
     sheets_.emplace_back(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y));
   }
   return sheets_[index].get();
 }

@@ -50,8 +50,8 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<uint64_t, int, bool>, Cached> textures_;
-  std::vector<Texture> sheets_;  ///< one for each depth of layers
-  Vec2i sheetSize_{0};
+  std::vector<Texture> sheets_;  ///< one for each depth of layers, drawn on from the top left
+  Vec2i sheetSize_{0};           ///< the largest size drawn so far, in steps
   uint64_t frame_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/core.h>
+
+#include "engine/files.h"
 #include "engine/render/picture.h"
 #include "engine/templates/assets.h"
 
@@ -9,7 +12,11 @@ void Read(const Node& node, Sprite& sprite, Reader& reader) {
   const std::string& text = node.AsScalar();
   const size_t at = text.find('@');
   const std::string name = text.substr(0, at);
-  sprite.picture = reader.assets().FindPicture(name, *node.file);
+  try {
+    sprite.picture = reader.assets().FindPicture(name, *node.file);
+  } catch (const FileError& failure) {
+    node.Fail(fmt::format("the picture \"{}\" {}", name, failure.what()));
+  }
   if (!sprite.picture) node.Fail("there is no picture \"" + name + "\", or it has no viewBox");
   sprite.size = sprite.picture->size();
   if (at == std::string::npos) return;

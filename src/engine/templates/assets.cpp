@@ -1,12 +1,11 @@
 #include "engine/templates/assets.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/files.h"
 #include "engine/render/font.h"
 #include "engine/render/picture.h"
 
@@ -20,10 +19,17 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw Fault(fmt::format("{}:1: cannot be read", path.string()));
-  return (std::ostringstream() << stream.rdbuf()).str();
+/// A picture keeps its text, and is drawn from it at each size that it is shown at.
+constexpr size_t kMaxPictureBytes = 4 * kMiB;
+
+/// `name` is how faults name the file.
+std::string ReadTemplate(const fs::path& path, const std::string& name) {
+  try {
+    if (std::optional<std::string> yaml = ReadFile(path, kMaxTemplateBytes)) return *std::move(yaml);
+  } catch (const FileError& failure) {
+    throw Fault(fmt::format("{}:1: {}", name, failure.what()));
+  }
+  throw Fault(fmt::format("{}:1: cannot be read", name));
 }
 
 std::string Anchored(const std::string& path, const std::string& fromFile) {
@@ -54,8 +60,9 @@ Assets::Assets(std::string folder, std::string generatedFolder, const Registry& 
   ProjectSettings settings;
   Read(Document("project.yaml"), settings, reader);
   const fs::path sounds = fs::path(generatedFolder_) / "sounds";
+  const std::string indexFile = sounds / "index.yaml";
   SoundIndex index;
-  Read(Node::Parse(ReadFile(sounds / "index.yaml"), sounds / "index.yaml"), index, reader);
+  Read(Node::Parse(ReadTemplate(indexFile, indexFile), indexFile), index, reader);
   if (!faults.empty()) throw Fault(faults.front());
 
   layers_ = std::move(settings.layers);
@@ -100,7 +107,8 @@ std::string Assets::Locate(const Node& reference) const {
 
 const Node& Assets::Document(const std::string& file) {
   // Not through AddDocument, which would drop the slot of the record that is being read from this file.
-  if (!documents_.contains(file)) documents_[file] = Node::Parse(ReadFile(fs::path(folder_) / file), file);
+  if (!documents_.contains(file))
+    documents_[file] = Node::Parse(ReadTemplate(fs::path(folder_) / file, file), file);
   return documents_.at(file);
 }
 
@@ -114,7 +122,9 @@ std::shared_ptr<const Picture> Assets::FindPicture(const std::string& name, cons
   const std::string path = objectArt ? fmt::format("{}/art/{}.svg", generatedFolder_, name)
                                      : fmt::format("{}/{}.svg", folder_, Anchored(name, fromFile));
   std::shared_ptr<const Picture>& picture = pictures_[path];
-  if (!picture && IsFile(path)) picture = Picture::FromSvg(ReadFile(path));
+  if (picture) return picture;
+  if (const std::optional<std::string> svg = ReadFile(path, kMaxPictureBytes))
+    picture = Picture::FromSvg(*svg);
   return picture;
 }
 

@@ -45,7 +45,7 @@ class Assets {
   void AddDocument(const std::string& file, const std::string& yaml);
 
   /// "apple" is object art; "scenery/tub" and "./tub" are our own SVG files. None if there is no such
-  /// picture.
+  /// picture. Throws a FileError for a file that is too large or not a regular file.
   std::shared_ptr<const Picture> FindPicture(const std::string& name, const std::string& fromFile = {});
 
   /// Where a record read from this file is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,8 +9,16 @@
 
 namespace fb {
 
+// The largest template that the game ships is some 6 KB, with under a thousand values, 13 levels deep, and
+// no text longer than 60 characters. The bounds stand far above that, and keep a damaged or hostile file
+// from taking long to read or much memory.
+
+/// Of a template's file.
+constexpr size_t kMaxTemplateBytes = size_t(256) << 10;
 /// How many values, keys among them, a template may hold once its aliases and uses are written out.
 constexpr int kMaxTemplateValues = 200'000;
+/// Of one value or key.
+constexpr size_t kMaxTemplateText = 4096;
 
 /// Lines of the form "file:line: what is wrong".
 using Faults = std::vector<std::string>;

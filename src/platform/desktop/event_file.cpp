@@ -25,9 +25,19 @@ Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) 
 void EventFile::Append(const std::string& line) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(file_, error);
-  if (!error && size + line.size() >= kMaxBytes) std::filesystem::rename(file_, file_.string() + ".1", error);
+  bool restart = false;
+  if (!error && size + line.size() >= kMaxBytes) {
+    const std::filesystem::path older = file_.string() + ".1";
+    std::filesystem::rename(file_, older, error);
+    // Without a place for the older events they are dropped, so that the file stays within its bound.
+    restart = bool(error);
+    if (restart && !std::exchange(rotationLogged_, true)) {
+      log::Info("{} cannot be made ({}), so {} starts anew whenever it is full.", older.string(),
+                error.message(), file_.string());
+    }
+  }
 
-  std::ofstream out(file_, std::ios::app);
+  std::ofstream out(file_, restart ? std::ios::trunc : std::ios::app);
   out << line + '\n' << std::flush;
   if (!out && !std::exchange(lossLogged_, true)) {
     log::Info("Events are not recorded: {} cannot be written.", file_.string());

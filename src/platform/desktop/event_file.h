@@ -20,12 +20,13 @@ class EventFile {
 
   explicit EventFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-  /// A line that cannot be written is lost; the first such loss is logged.
+  /// A line that cannot be written is lost; the first such loss is logged. When "<name>.1" cannot be made,
+  /// a full file is emptied instead, and that is logged once.
   void Append(const std::string& line);
 
  private:
   std::filesystem::path file_;
-  bool lossLogged_ = false;
+  bool lossLogged_ = false, rotationLogged_ = false;
 };
 
 class FileAnalytics : public Analytics {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "engine/files.h"
 
 namespace fb {
 
-/// None if it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Leaves the old content or the new, never part of either. False if it could not be written.
 bool ReplaceFile(const std::filesystem::path& file, const std::string& content);
 

@@ -37,6 +37,15 @@ RemoteConfigService::Fetched ParseValues(const std::string& text) {
   return fetched;
 }
 
+/// Throws with the reason, as ParseValues does.
+std::string ReadJson(const std::filesystem::path& file, const char* ifAbsent) {
+  try {
+    return ReadFile(file).value_or(ifAbsent);
+  } catch (const FileError& failure) {
+    throw std::runtime_error(fmt::format("it {}", failure.what()));
+  }
+}
+
 }  // namespace
 
 struct JsonRemoteConfig::Transfer {
@@ -48,7 +57,7 @@ struct JsonRemoteConfig::Transfer {
 JsonRemoteConfig::JsonRemoteConfig(Mailbox& mailbox, Places places)
     : mailbox_(mailbox), places_(std::move(places)) {
   try {
-    activated_ = ParseValues(ReadFile(places_.activatedFile).value_or("{}")).values;
+    activated_ = ParseValues(ReadJson(places_.activatedFile, "{}")).values;
   } catch (const std::runtime_error& failure) {
     log::Warn("{} is ignored: {}.", places_.activatedFile.string(), failure.what());
   }
@@ -77,7 +86,7 @@ void JsonRemoteConfig::Fetch(std::function<void(const Fetched*)> done) {
   };
   if (places_.url.empty()) {
     // The bundled file is a small asset like any other, and reading it here makes every start alike.
-    Outcome outcome = receive([&] { return ReadFile(places_.bundledFile).value_or(""); });
+    Outcome outcome = receive([&] { return ReadJson(places_.bundledFile, ""); });
     return mailbox_.Post([this, done, outcome] { Answer(outcome, done); });
   }
 

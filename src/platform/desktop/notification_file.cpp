@@ -17,6 +17,8 @@ NotificationFile::NotificationFile(Mailbox& mailbox, std::filesystem::path file)
       schedule_[item.at("id")] = {ParseUtc(item.at("time")).value(), item.at("title"), item.at("message"),
                                   item.at("channel")};
     }
+  } catch (const FileError& failure) {
+    log::Warn("{} {}, and counts as empty.", file_.string(), failure.what());
   } catch (const std::exception&) {
     schedule_.clear();
     log::Warn("{} cannot be read, and counts as empty.", file_.string());
