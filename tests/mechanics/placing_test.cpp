@@ -13,6 +13,21 @@ bool Solved(const Player& player, const std::string& item) {
   return player.Find<BaseItemController>(item).isCheck;
 }
 
+TEST_F(PlacingTest, ARightAnswerHeldOverItsSlotShowsWhatLettingGoWillDo) {
+  Player& player = PlayLevel("deep-freeze");
+  const Object& sign = player.Find("thawing");
+  EXPECT_FALSE(sign.shown());
+  player.Press(player.At("teapot"));
+  player.Move(player.At("melt"));
+  EXPECT_TRUE(sign.shown()) << "at once, before any letting go";
+  player.Move(player.At("melt") + Canvas(0, 400));
+  EXPECT_FALSE(sign.shown()) << "not over another slot";
+  player.Move(player.At("melt"));
+  player.Release();
+  EXPECT_TRUE(Solved(player, "teapot"));
+  EXPECT_FALSE(sign.shown());
+}
+
 TEST_F(PlacingTest, AWrongAnswerBouncesBackAndCanBeCaughtOnTheWay) {
   Player& player = PlayLevel("snowman-nose");
   const Vec2 home = player.At("banana");

@@ -17,14 +17,18 @@ TEST_F(SortInTest, AWrongSlotSendsTheItemHomeAndLiftingUnsolvesIt) {
   Player& player = PlayLevel("picnic");
   const auto& apple = player.Find<SortInItemController>("apple");
   const Vec2 home = player.At("apple");
+  const Color& look = player.Find<Image>("apple").color;
+  const Color own = look;
 
   player.Drag("apple", "cupcakePlate");
   EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
-  player.Wait(0.3f);
+  player.Wait(0.25f);
   EXPECT_THAT(player.At("apple"), Not(IsAt(home))) << "it says no where it was let go before it goes";
-  player.Wait(0.7f);
+  EXPECT_LT(look.g, own.g * 0.7f) << "and flushes red, which reads without sound";
+  player.Wait(0.75f);
   EXPECT_FALSE(apple.isCheck);
   EXPECT_THAT(player.At("apple"), IsAt(home));
+  EXPECT_EQ(look, own) << "its own colour comes back exactly";
 
   player.Drag(home, player.At("applePlate") + Canvas(30, 20));
   EXPECT_TRUE(apple.isCheck);

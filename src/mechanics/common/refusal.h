@@ -7,11 +7,11 @@
 namespace fb {
 
 /// How long the game takes to say no.
-inline constexpr float kRefuseSeconds = 0.4f;
+inline constexpr float kRefuseSeconds = 0.45f;
 
-/// The one answer to every wrong drop and wrong answer: the thing shakes from side to side where it is, as a
-/// head says no, to the wrong-answer sound. It adds to other motion, so the thing may be on its way home
-/// meanwhile.
+/// The one answer to every wrong drop and wrong answer: the thing shakes hard from side to side where it is,
+/// as a head says no, flushing red, to the wrong-answer sound, so that it reads even with the sound off. It
+/// adds to other motion, so the thing may be on its way home meanwhile.
 Tween SayNo(const Tweener& tween, Object& target, SoundId sound = SoundManager::kWrong);
 
 }  // namespace fb

@@ -9,12 +9,23 @@ constexpr float kReturnSeconds = 0.5f;
 
 }  // namespace
 
+void MoveInCheckItemController::Start() {
+  DraggableItem::Start();
+  SetShown(overSign, false);
+}
+
+void MoveInCheckItemController::OnDragItem(Vec2 pos) {
+  DraggableItem::OnDragItem(pos);
+  if (overSign) overSign->SetShown(!isCheck && ItsSlot(physics().AtPoint(object().position(), checkMask)));
+}
+
 void MoveInCheckItemController::OnStartTouchItem(Vec2 pos) {
   returnTween.Kill();
   DraggableItem::OnStartTouchItem(pos);
 }
 
 void MoveInCheckItemController::OnEndTouchItem() {
+  SetShown(overSign, false);
   const Hits hits = physics().AtPoint(object().position(), checkMask);
   if (hits.empty()) {
     MoveHome(kReturnSeconds);
@@ -28,11 +39,18 @@ void MoveInCheckItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
 }
 
-bool MoveInCheckItemController::TryPlace(const Hits& hits) {
-  if (!isRight) return false;
+Collider* MoveInCheckItemController::ItsSlot(const Hits& hits) const {
+  if (!isRight) return nullptr;
   for (Collider* hit : hits) {
     const auto* slot = hit->Get<WinPosCheck>();
-    if (!slot || slot->posId != itemId) continue;
+    if (slot && slot->posId == itemId) return hit;
+  }
+  return nullptr;
+}
+
+bool MoveInCheckItemController::TryPlace(const Hits& hits) {
+  if (Collider* hit = ItsSlot(hits)) {
+    const auto* slot = hit->Get<WinPosCheck>();
     hit->SetEnabled(false);
     returnTween.Kill();  // another finger's release may have sent it home
     object().SetPosition(slot->object().position());

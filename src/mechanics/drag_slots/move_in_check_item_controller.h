@@ -14,14 +14,21 @@ class MoveInCheckItemController : public DraggableItem {
   bool isRight = false;
   LayerMask checkMask;  ///< slots
   Ref<BaseGameplayEffectController> rightEffect, wrongEffect;
+  /// Shown while a right one is carried over its slot: a sign that letting go there will do something.
+  Ref<Object> overSign;
 
+  void Start() override;
   void OnStartTouchItem(Vec2 pos) override;
+  void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
   void Validate(Checker& check) const override { check.Set(checkMask); }
 
-  COMPONENT(MoveInCheckItemController, DraggableItem, itemId, isRight, checkMask, rightEffect, wrongEffect)
+  COMPONENT(MoveInCheckItemController, DraggableItem, itemId, isRight, checkMask, rightEffect, wrongEffect,
+            overSign)
 
  private:
+  /// The collider of the slot that it is meant for, among those hit.
+  Collider* ItsSlot(const Hits& hits) const;
   bool TryPlace(const Hits& hits);
 };
 
