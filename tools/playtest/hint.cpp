@@ -14,6 +14,8 @@ constexpr Rect kPhotographed{-480, -640, 960, 1280};
 constexpr float kPixelsPerUnit = kHintPixels.x / kShown.width;
 constexpr size_t kMostPanels = 4;
 constexpr float kBadgeRadius = 27;
+/// The lower edge of the prompt (widgets/prompt): a panel shows the whole prompt or none of it.
+constexpr float kPromptBottom = 400;
 
 /// A gesture in canvas units, with the taps that repeat it.
 struct Mark {
@@ -43,7 +45,9 @@ Frame FrameIn(const Rect& cell, const Panel& panel) {
   const float height =
       std::min(kShown.height, std::max({action.height, 700.f, kShown.width * cell.height / cell.width}));
   const Vec2 size{std::clamp(height * cell.width / cell.height, kShown.width, kPhotographed.width), height};
-  const float y = Clamp(action.center().y, {kShown.y + height / 2, kShown.max().y - height / 2});
+  float y = Clamp(action.center().y, {kShown.y + height / 2, kShown.max().y - height / 2});
+  if (const float top = y + height / 2; top > kPromptBottom && top < kShown.max().y)
+    y = std::max(kShown.y + height / 2, y - (top - kPromptBottom));
   const Vec2 fit = cell.size() / size;
   return {Rect::Around(cell.center(), size * std::min(fit.x, fit.y)), Rect::Around({0, y}, size)};
 }
