@@ -107,6 +107,31 @@ TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
   }
 }
 
+TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
+  Player& player = PlayScene(R"(
+    templates:
+      litter:
+        params: {kind: ~}
+        size: 100
+        layer: Item
+        CircleCollider: {radius: 50}
+        Rigidbody: {gravityScale: 0}
+        SortTypeItemController: {typeId: $kind, moveType: Rigibody, rigidbody: ., collider: ., checkMask: Slot,
+                                 moveLimitX: [-2.25, 2.25], moveLimitY: [-3.2, 2.6]}
+    LevelController: {levelSteps: [{levelItems: [leaf, stone]}]}
+    children:
+      - {layer: Wall, at: [0, -670], size: [1000, 400], BoxCollider: {}}
+      - {layer: Wall, size: [400, 3000], BoxCollider: {}, repeat: {count: [2, 1], step: [1080, 0]}}
+      - {name: compost, at: [0, -375], size: [300, 230], layer: Slot, BoxCollider: {isTrigger: true}, WinPosCheck: {posId: 1}}
+      - {use: litter, name: leaf, at: [0, 0], with: {kind: 1}}
+      - {use: litter, name: stone, at: [250, 300], with: {kind: 2}})");
+  // Both float where they are until touched; the stone, let go above the leaf, falls onto it.
+  player.Drag(player.At("stone"), player.At("leaf") + Canvas(10, 200));
+  player.Wait(3);
+  EXPECT_TRUE(Solved(player, "leaf")) << "the leaf, knocked loose, falls into the compost";
+  EXPECT_LT(player.At("leaf").y, player.At("compost").y + 1) << "and stays there";
+}
+
 TEST_F(PlacingTest, ASwapJudgesBothItemsAndAMissChangesNothing) {
   Player& player = PlayLevel("muddled-heads");
   player.Drag("frog", "frogBody");

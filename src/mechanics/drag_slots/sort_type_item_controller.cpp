@@ -12,6 +12,7 @@ constexpr float kRestingSpeed = 1;
 
 void SortTypeItemController::OnStartTouchItem(Vec2 pos) {
   DraggableItem::OnStartTouchItem(pos);
+  held_ = true;
   rigidbody->gravityScale = 0;
   object().SetScale(1);
 }
@@ -24,6 +25,7 @@ void SortTypeItemController::OnDragItem(Vec2 pos) {
 }
 
 void SortTypeItemController::OnEndTouchItem() {
+  held_ = false;
   rigidbody->gravityScale = 1;
   isCheck = InItsBin();
   DraggableItem::OnEndTouchItem();
@@ -35,8 +37,11 @@ void SortTypeItemController::Start() {
 }
 
 void SortTypeItemController::Update() {
-  if (!isCheck && rigidbody->gravityScale > 0 && length(rigidbody->velocity) > kRestingSpeed)
-    OnEndTouchItem();
+  const bool moving = length(rigidbody->velocity) > kRestingSpeed;
+  // One left floating, say caught in a tree, and knocked loose by another falls as if let go: with nothing to
+  // slow it, it would drift on until it left the screen for good.
+  if (!held_ && rigidbody->gravityScale == 0 && moving) rigidbody->gravityScale = 1;
+  if (!isCheck && rigidbody->gravityScale > 0 && moving) OnEndTouchItem();
 }
 
 bool SortTypeItemController::InItsBin() const {

@@ -31,6 +31,8 @@ class SortTypeItemController : public DraggableItem {
 
  private:
   bool InItsBin() const;
+
+  bool held_ = false;
 };
 
 }  // namespace fb
