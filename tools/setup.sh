@@ -59,7 +59,9 @@ install_packages() {
   [[ $download != "0 B" ]] || download=
   disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$plan")
   progress ""
-  say "Installing ${missing[*]}${count:+: $count packages in all}${download:+, $download to download}${disk:+ and $disk on disk}"
+  local packages="$count packages"
+  [[ $count != 1 ]] || packages="1 package"
+  say "Installing ${missing[*]}${count:+: $packages in all}${download:+, $download to download}${disk:+ and $disk on disk}"
 
   # apt reports its progress on a channel of its own (fd 3 inside the root shell), which becomes one line
   # here; the exit status comes last on it. Its usual output goes to the log.
