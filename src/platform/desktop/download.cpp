@@ -4,12 +4,15 @@
 #include <stdexcept>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <strings.h>
+
+#include "engine/files.h"
 
 namespace fb {
 namespace {
 
-constexpr size_t kMaxBytes = 1 << 20;
+constexpr size_t kMaxBytes = kMiB;
 constexpr long kMaxRedirects = 5;
 
 size_t Append(char* bytes, size_t /*always one*/, size_t count, void* target) {
@@ -55,7 +58,8 @@ std::string Download(const std::string& url, std::stop_token stop) {
   set(CURLOPT_NOPROGRESS, 0L);
 
   const CURLcode status = curl_easy_perform(transfer.get());
-  if (status == CURLE_WRITE_ERROR) throw std::runtime_error("it is larger than 1 MiB");
+  if (status == CURLE_WRITE_ERROR)
+    throw std::runtime_error(fmt::format("it is larger than {}", DescribeBytes(kMaxBytes)));
   if (status != CURLE_OK) throw std::runtime_error(curl_easy_strerror(status));
   long answer = 0;  // stays 0 for a file
   curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &answer);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/files.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/clock.h"
@@ -16,7 +17,7 @@ namespace fb {
 /// A file of one JSON object a line. When it is full it becomes "<name>.1", in place of the one before.
 class EventFile {
  public:
-  static constexpr uintmax_t kMaxBytes = 1 << 20;
+  static constexpr uintmax_t kMaxBytes = kMiB;
 
   explicit EventFile(std::filesystem::path file) : file_(std::move(file)) {}
 

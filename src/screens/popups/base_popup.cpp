@@ -1,7 +1,5 @@
 #include "screens/popups/base_popup.h"
 
-#include <limits>
-
 #include "ui/canvas_manager.h"
 
 namespace fb {
@@ -10,7 +8,6 @@ namespace {
 constexpr float kDimTime = 0.2f;
 /// The shade stays while the card gathers itself to leave.
 constexpr float kUndimDelay = 0.12f;
-constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/log.h"
 #include "engine/render/mask.h"
 #include "screens/base_screen.h"
@@ -44,6 +46,8 @@ class BasePopup : public BaseScreen {
   void HoldTime(bool hold);
   /// Once it has come in.
   double ShownAt(const Button&) const override { return arrivedAt_; }
+  /// The ShownAt of what is still on its way in.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   /// An absent or empty parameter gives T's default, and one of another type logs an error as well.
   template <class T>

@@ -1,7 +1,5 @@
 #include "screens/popups/lose_popups.h"
 
-#include <limits>
-
 namespace fb {
 namespace {
 
@@ -32,7 +30,7 @@ double BaseLosePopup::ShownAt(const Button& button) const {
 
 Routine BaseLosePopup::PopInButtons() {
   popIn_.Kill();
-  poppedInAt_ = std::numeric_limits<double>::infinity();
+  poppedInAt_ = kNever;
   buttonGroup().SetScale(0);
   co_await RealSeconds(kPopInDelay);
   popIn_ = tween().Scale(buttonGroup(), 1, kPopInTime).SetEase(Ease::OutBack).OnComplete([this] {
