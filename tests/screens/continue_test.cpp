@@ -100,7 +100,6 @@ TEST_F(ContinueTest, EveryLossCanBeContinuedAndWon) {
       playtest::Solution(assets, {.folder = loss.level}).Play(*player);
     }
     player->WaitUntil([&] { return player->won(); }, "the win", 5);
-    Quit();
   }
 }
 

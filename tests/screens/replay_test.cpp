@@ -81,7 +81,6 @@ TEST_F(ReplayTest, AReplayAfterTheClockRanOutStartsFromTheFirstStage) {
 
     solution.Play(*player);
     player->WaitUntil([&] { return player->won(); }, "the win", 5);
-    Quit();
   }
 }
 
