@@ -13,6 +13,18 @@ bool Solved(const Player& player, const std::string& item) {
   return player.Find<BaseItemController>(item).isCheck;
 }
 
+/// A thing of one `kind`, to be dragged about and dropped into the slot of its kind; its `body` sets how it
+/// falls.
+constexpr char kSortable[] = R"(
+      sortable:
+        params: {kind: ~, body: ~}
+        size: 100
+        layer: Item
+        CircleCollider: {radius: 50}
+        Rigidbody: $body
+        SortTypeItemController: {typeId: $kind, moveType: Rigibody, rigidbody: ., collider: ., checkMask: Slot,
+                                 moveLimitX: [-2.25, 2.25], moveLimitY: [-3.2, 2.6]})";
+
 TEST_F(PlacingTest, ARightAnswerHeldOverItsSlotShowsWhatLettingGoWillDo) {
   Player& player = PlayLevel("deep-freeze");
   const Object& sign = player.Find("thawing");
@@ -80,14 +92,7 @@ TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
         layer: Slot
         BoxCollider: {isTrigger: true}
         WinPosCheck: {posId: $kind}
-      produce:
-        params: {kind: ~}
-        size: 100
-        layer: Item
-        CircleCollider: {radius: 50}
-        Rigidbody: {angularDrag: 4}
-        SortTypeItemController: {typeId: $kind, moveType: Rigibody, rigidbody: ., collider: ., checkMask: Slot,
-                                 moveLimitX: [-2.25, 2.25], moveLimitY: [-3.2, 2.6]}
+)" + std::string(kSortable) + R"(
     # The potato stays on the shelf, so that the level is not won while the apple is tried.
     LevelController: {levelSteps: [{levelItems: [apple, potato]}]}
     children:
@@ -97,8 +102,8 @@ TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
       - {layer: Wall, PolygonCollider: {points: [[-20, -480], [20, -480], [20, -260], [2, -225], [-20, -260]]}}
       - {use: crate, name: fruit, at: [-175, -375], with: {kind: 1}}
       - {use: crate, name: veg, at: [175, -375], with: {kind: 2}}
-      - {use: produce, name: apple, at: [0, 78], with: {kind: 1}}
-      - {use: produce, name: potato, at: [250, 78], with: {kind: 2}})");
+      - {use: sortable, name: apple, at: [0, 78], with: {kind: 1, body: {angularDrag: 4}}}
+      - {use: sortable, name: potato, at: [250, 78], with: {kind: 2, body: {angularDrag: 4}}})");
   for (const auto& [crate, right] : {std::pair("veg", false), {"fruit", true}, {"veg", false}}) {
     player.Drag(player.At("apple"), player.At(crate) + Canvas(0, 260));
     EXPECT_FALSE(Solved(player, "apple")) << "it is still in the air";
@@ -109,22 +114,15 @@ TEST_F(PlacingTest, ProduceCountsOnlyInItsOwnCrateAndCanBeFishedOut) {
 
 TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
   Player& player = PlayScene(R"(
-    templates:
-      litter:
-        params: {kind: ~}
-        size: 100
-        layer: Item
-        CircleCollider: {radius: 50}
-        Rigidbody: {gravityScale: 0}
-        SortTypeItemController: {typeId: $kind, moveType: Rigibody, rigidbody: ., collider: ., checkMask: Slot,
-                                 moveLimitX: [-2.25, 2.25], moveLimitY: [-3.2, 2.6]}
+    templates:)" + std::string(kSortable) +
+                             R"(
     LevelController: {levelSteps: [{levelItems: [leaf, stone]}]}
     children:
       - {layer: Wall, at: [0, -670], size: [1000, 400], BoxCollider: {}}
       - {layer: Wall, size: [400, 3000], BoxCollider: {}, repeat: {count: [2, 1], step: [1080, 0]}}
       - {name: compost, at: [0, -375], size: [300, 230], layer: Slot, BoxCollider: {isTrigger: true}, WinPosCheck: {posId: 1}}
-      - {use: litter, name: leaf, at: [0, 0], with: {kind: 1}}
-      - {use: litter, name: stone, at: [250, 300], with: {kind: 2}})");
+      - {use: sortable, name: leaf, at: [0, 0], with: {kind: 1, body: {gravityScale: 0}}}
+      - {use: sortable, name: stone, at: [250, 300], with: {kind: 2, body: {gravityScale: 0}}})");
   // Both float where they are until touched; the stone, let go above the leaf, falls onto it.
   player.Drag(player.At("stone"), player.At("leaf") + Canvas(10, 200));
   player.Wait(3);

@@ -8,6 +8,7 @@
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
 #include "runtime/level_controller.h"
+#include "support/markers.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -61,21 +62,7 @@ TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {
 }
 
 TEST_F(TimingTest, OneMarkerOutOfRangeLosesOnceThePointerArrives) {
-  Player& player = PlayScene(R"(
-    LevelController: {levelSteps: [{levelItems: [aim]}]}
-    children:
-      - {name: across, size: 40}
-      - {name: upward, size: 40}
-      - {name: tail, size: 40}
-      - name: aim
-        size: [960, 900]
-        layer: Item
-        BoxCollider: {}
-        TapInItemController:
-          moveItem: tail
-          itemDatas:
-            - {target: across, startPos: [-260, -460], endPos: [260, -460], winRange: [-70, 70], moveTime: 3.2, moveWay: X}
-            - {target: upward, startPos: [-300, 270], endPos: [-300, -350], winRange: [-130, 10], moveTime: 3.2, moveWay: Y})");
+  Player& player = PlayScene(TwoMarkers("3.2"));
   const Object &across = player.Find("across"), &upward = player.Find("upward");
   player.WaitUntil([&] { return across.anchoredPosition().x > 20; }, "the first marker");
   for (int i = 0; i < 3; ++i) player.Tap("aim");

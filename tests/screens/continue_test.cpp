@@ -6,26 +6,10 @@
 #include "mechanics/tap/color_item_controller.h"
 #include "playtest/solution.h"
 #include "screens/screens_fixture.h"
+#include "support/markers.h"
 
 namespace fb {
 namespace {
-
-/// Two markers to freeze in their ranges; frozen where they start, both miss.
-constexpr char kMarkers[] = R"(
-LevelController: {levelSteps: [{levelItems: [aim]}]}
-children:
-  - {name: across, size: 40}
-  - {name: upward, size: 40}
-  - {name: tail, size: 40}
-  - name: aim
-    size: [960, 900]
-    layer: Item
-    BoxCollider: {}
-    TapInItemController:
-      moveItem: tail
-      itemDatas:
-        - {target: across, startPos: [-260, -460], endPos: [260, -460], winRange: [-70, 70], moveTime: 1.6, moveWay: X}
-        - {target: upward, startPos: [-300, 270], endPos: [-300, -350], winRange: [-130, 10], moveTime: 1.6, moveWay: Y})";
 
 /// A level that is played as an extra level, so that its loss offers Continue.
 struct LossCase {
@@ -51,7 +35,7 @@ void FreezeMarkersInRange(Player& player) {
 }
 
 const LossCase kLosses[] = {
-    {"markers that missed", kMarkers,
+    {"markers that missed", TwoMarkers("1.6"),
      [](Player& player) {
        player.Tap("aim");
        player.Tap("aim");
@@ -100,16 +84,8 @@ class ContinueTest : public ScreensTest {};
 TEST_F(ContinueTest, EveryLossCanBeContinuedAndWon) {
   for (const LossCase& loss : kLosses) {
     SCOPED_TRACE(loss.what);
-    Quit();
-    std::unique_ptr<Assets> assets = OpenAssets();
     const bool shipped = loss.level.find('\n') == std::string::npos;
-    assets->AddDocument("catalogue.yaml",
-                        "{levels: [{LevelId: 1, LevelIcon: basket}], "
-                        "extraLevels: [{LevelId: 1, LevelIcon: basket}]}");
-    assets->AddDocument("ExtraLevels/Level 1.yaml", shipped ? "use: " + loss.level + "/scene" : loss.level);
-    player = &Launch(*assets, options);
-    go.emplace(*player);
-    stage().StartLevel({.type = GameType::Extra, .index = 0});
+    Assets& assets = PlayAsExtraLevel(shipped ? "use: " + loss.level + "/scene" : loss.level);
 
     loss.lose(*player);
     player->WaitUntil([&] { return player->lost(); }, "the loss", 200);
@@ -121,10 +97,9 @@ TEST_F(ContinueTest, EveryLossCanBeContinuedAndWon) {
     if (loss.win) {
       loss.win(*player);
     } else {
-      playtest::Solution(*assets, {.folder = loss.level}).Play(*player);
+      playtest::Solution(assets, {.folder = loss.level}).Play(*player);
     }
     player->WaitUntil([&] { return player->won(); }, "the win", 5);
-    Quit();
   }
 }
 

@@ -45,16 +45,8 @@ class ReplayTest : public ScreensTest {};
 TEST_F(ReplayTest, AReplayAfterTheClockRanOutStartsFromTheFirstStage) {
   for (const ReplayCase& replay : kCases) {
     SCOPED_TRACE(replay.folder);
-    Quit();
-    std::unique_ptr<Assets> assets = OpenAssets();
-    assets->AddDocument("catalogue.yaml",
-                        "{levels: [{LevelId: 1, LevelIcon: basket}], "
-                        "extraLevels: [{LevelId: 1, LevelIcon: basket}]}");
-    assets->AddDocument("ExtraLevels/Level 1.yaml", std::string("use: ") + replay.folder + "/scene");
-    player = &Launch(*assets, options);
-    go.emplace(*player);
-    stage().StartLevel({.type = GameType::Extra, .index = 0});
-    const playtest::Solution solution(*assets, {.folder = replay.folder});
+    Assets& assets = PlayAsExtraLevel(std::string("use: ") + replay.folder + "/scene");
+    const playtest::Solution solution(assets, {.folder = replay.folder});
 
     solution.PlayUntilHandOver(*player, 1);
     ASSERT_EQ(GameManager::Ins->level()->step(), 1);
@@ -89,7 +81,6 @@ TEST_F(ReplayTest, AReplayAfterTheClockRanOutStartsFromTheFirstStage) {
 
     solution.Play(*player);
     player->WaitUntil([&] { return player->won(); }, "the win", 5);
-    Quit();
   }
 }
 

@@ -44,6 +44,20 @@ class ScreensTest : public ServicesTest {
     player = &Launch(*assets_, options);
     go.emplace(*player);
   }
+  /// Launches a game whose one extra level is this document, and goes into it as an extra level. The assets
+  /// last until the next launch.
+  Assets& PlayAsExtraLevel(const std::string& document) {
+    Quit();
+    assets_ = OpenAssets();
+    assets_->AddDocument("catalogue.yaml",
+                         "{levels: [{LevelId: 1, LevelIcon: basket}], "
+                         "extraLevels: [{LevelId: 1, LevelIcon: basket}]}");
+    assets_->AddDocument("ExtraLevels/Level 1.yaml", document);
+    player = &Launch(*assets_, options);
+    go.emplace(*player);
+    stage().StartLevel({.type = GameType::Extra, .index = 0});
+    return *assets_;
+  }
   void OpenLevelSelect(int topLevel = 0) {
     Save("TopLevel", topLevel);
     LaunchGame();

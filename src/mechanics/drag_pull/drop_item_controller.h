@@ -34,8 +34,8 @@ class DropItemController : public DraggableItem {
 
   float curSpeed = 0;
   int curStep = 0;
-  bool isDroping =
-      false;  ///< until it meets a target or is picked up; a miss goes on pressing it to the floor
+  /// Until it meets a target or is picked up; a miss goes on pressing it to the floor.
+  bool isDroping = false;
 };
 
 }  // namespace fb
