@@ -124,6 +124,9 @@ TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
       - {use: sortable, name: leaf, at: [0, 0], with: {kind: 1, body: {gravityScale: 0}}}
       - {use: sortable, name: stone, at: [250, 300], with: {kind: 2, body: {gravityScale: 0}}})");
   // Both float where they are until touched; the stone, let go above the leaf, falls onto it.
+  const auto floating = player.At("leaf");
+  player.Wait(1);
+  EXPECT_EQ(player.At("leaf"), floating) << "untouched, the leaf floats";
   player.Drag(player.At("stone"), player.At("leaf") + Canvas(10, 200));
   player.Wait(3);
   EXPECT_TRUE(Solved(player, "leaf")) << "the leaf, knocked loose, falls into the compost";
