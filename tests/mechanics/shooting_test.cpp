@@ -119,7 +119,7 @@ TEST_F(ShootingTest, TheFrameKeepsToThePlayAreaAndAMissSaysNo) {
   player.Release();
 
   float swing = 0;
-  for (int frameNo = 0; frameNo < 40; ++frameNo) {
+  for (int frameNo = 0; frameNo < 60; ++frameNo) {
     player.Step();
     swing = std::max(swing, std::abs(frame.anchoredPosition().x));
   }
