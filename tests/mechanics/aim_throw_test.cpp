@@ -28,11 +28,38 @@ TEST_F(AimThrowTest, ThePuckNeverLeavesTheRink) {
   Player& player = PlayLevel("penguin-curling");
   player.Find("hole").Hide();
   const auto& puck = player.First<TargetMoveItemController>();
-  for (int shot = 0; shot < 40; ++shot) {  // more would run into an ad break
+  for (int shot = 0; shot < 30; ++shot) {  // more would run into an ad break
     player.Drag(Vec2(0), Direction(shot * 47.f));
-    player.WaitUntil([&] { return !puck.sliding(); }, "the puck to stop");
-    ASSERT_TRUE(kPlayArea.Contains(puck.object().position())) << shot;
+    bool inside = true;
+    player.WaitUntil(
+        [&] {
+          inside = inside && kPlayArea.Contains(puck.object().position());
+          return !puck.sliding();
+        },
+        "the puck to stop, shot " + std::to_string(shot));
+    ASSERT_TRUE(inside) << shot;
   }
+}
+
+TEST_F(AimThrowTest, APenguinThatStopsShortGoesBackToTheSling) {
+  Player& player = PlayLevel("penguin-curling");
+  const auto& penguin = player.First<TargetMoveItemController>();
+  const Vec2 sling = player.At("launcher");
+  player.Drag(sling, sling - Canvas(0, 100));  // straight at the snow bank
+  player.WaitUntil([&] { return distance(penguin.object().position(), sling) > 1; }, "the slide");
+  float rested = 0;
+  player.WaitUntil(
+      [&] {
+        rested = std::max(rested, distance(penguin.object().position(), sling));
+        return !penguin.sliding();
+      },
+      "the penguin to stop and come back");
+  EXPECT_GT(rested, 1.f);
+  EXPECT_THAT(penguin.object().position(), IsAt(sling));
+  player.Press(sling);
+  player.Move(sling - Canvas(40, 60));
+  EXPECT_TRUE(player.Find("arrow").active()) << "aimed from the sling again";
+  player.Release();
 }
 
 TEST_F(AimThrowTest, AFailedKnifeEndsTheThrowingAndOneWaitsAfterTheRestart) {

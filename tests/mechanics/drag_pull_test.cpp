@@ -239,5 +239,21 @@ TEST_F(DragPullTest, TakingOffIsMeasuredFromWhereTheItemStarted) {
   }
 }
 
+TEST_F(DragPullTest, ATapOnWhatOnlyADragTakesOffRocksItWhereItIs) {
+  Player& player = PlayLevel("cookie-thief");
+  const Object& hat = player.Find("hat");
+  const Vec2 place = player.At(hat);
+  const float upright = hat.localAngle();
+  player.Tap(hat);
+  float rocked = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Step();
+    rocked = std::max(rocked, std::abs(WrapAngle(hat.localAngle() - upright + 180) - 180));
+  }
+  EXPECT_GT(rocked, 4.f);
+  EXPECT_NEAR(hat.localAngle(), upright, 1e-3f) << "and it settles as it was";
+  EXPECT_THAT(player.At(hat), IsAt(place));
+}
+
 }  // namespace
 }  // namespace fb

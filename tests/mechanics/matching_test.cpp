@@ -153,6 +153,31 @@ TEST_F(MatchingTest, ALightTappedTwiceStartsTheSongAgain) {
   EXPECT_TRUE(choir.showing());
 }
 
+/// How far it is turned from upright, either way, in degrees.
+float Tilt(const Object& object) { return std::min(object.localAngle(), 360 - object.localAngle()); }
+
+TEST_F(MatchingTest, TheSleepingChoirTheMoonAndTapsDuringATuneAllAnswer) {
+  Player& player = PlayLevel("frog-choir");
+  const Object& moon = player.Find("moon");
+  player.Tap(moon);
+  player.Step(3);
+  EXPECT_GT(Tilt(moon), 5.f) << "the moon rocks";
+
+  const Object& sleeper = player.Find("sleepers/snooze#2");
+  player.Tap(sleeper);
+  player.Step(3);
+  EXPECT_GT(Tilt(sleeper), 5.f) << "a sleeping frog stirs";
+  EXPECT_TRUE(player.Find("sleepers/yawning#2").active()) << "and yawns";
+
+  player.Drag(player.At("fly"), player.At("snack"));
+  player.WaitUntil([&] { return player.Find("singing").active(); }, "the first note");
+  const Object& singer = *player.Find("singing").parent();
+  player.Tap(singer);
+  player.Step(3);
+  EXPECT_FALSE(player.Find("appalled").active()) << "a tap during the tune is no wrong note";
+  EXPECT_GT(Tilt(singer), 2.f) << "but the frog still answers it";
+}
+
 /// A tile of the kind `kind`, which a tap sends to the tray named "tray".
 constexpr const char* kTrayTile = R"(
     templates:

@@ -5,6 +5,7 @@
 #include "mechanics/shooting/shooting_gun_merge_manager.h"
 #include "mechanics/shooting/shooting_random_spawn_pos_manager.h"
 #include "platform/desktop/files.h"
+#include "runtime/play_area.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -96,6 +97,35 @@ TEST_F(ShootingTest, TwoShotsAtOneTargetCountOnce) {
   player.Wait(1.5f);
   EXPECT_FALSE(fish.shown());
   EXPECT_FALSE(camera.isCheck);
+}
+
+TEST_F(ShootingTest, TheFrameKeepsToThePlayAreaAndAMissSaysNo) {
+  Player& player = PlayLevel("reef-photos");
+  const Object& frame = player.Find("frame");
+  const auto inPlay = [&] {
+    const Vec2 half = frame.rect().size() * glm::abs(frame.worldScale()) / (2 * kCanvasPerWorld);
+    const Rect drawn = Rect::Around(Player::At(frame), 2.f * half);
+    return drawn.min().x >= kPlayArea.min().x - 1e-3f && drawn.min().y >= kPlayArea.min().y - 1e-3f &&
+           drawn.max().x <= kPlayArea.max().x + 1e-3f && drawn.max().y <= kPlayArea.max().y + 1e-3f;
+  };
+  // Under the hint button, then down past the album to the banner, where no creature swims.
+  player.Press(player.At("frame"));
+  player.Glide(Canvas(320, 560));
+  player.Step(5);
+  EXPECT_TRUE(inPlay()) << "not under the buttons";
+  player.Glide(Canvas(-340, -600));
+  player.Step(5);
+  EXPECT_TRUE(inPlay()) << "not over the banner, nor half off the screen";
+  player.Release();
+
+  float swing = 0;
+  for (int frameNo = 0; frameNo < 60; ++frameNo) {
+    player.Step();
+    swing = std::max(swing, std::abs(frame.anchoredPosition().x));
+  }
+  EXPECT_GT(swing, 10.f) << "a snap of empty water says no";
+  EXPECT_TRUE(inPlay());
+  EXPECT_EQ(frame.anchoredPosition().x, 0.f) << "and the frame settles where it was";
 }
 
 TEST_F(ShootingTest, GunsMergeOnlyWithAStandingGunOfTheirTier) {

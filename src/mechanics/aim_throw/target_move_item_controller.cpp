@@ -3,6 +3,16 @@
 #include "mechanics/aim_throw/bounce.h"
 
 namespace fb {
+namespace {
+
+constexpr float kPauseBeforeReturn = 0.4f;  // seconds at rest, so that where it stopped can be seen
+
+}  // namespace
+
+void TargetMoveItemController::Start() {
+  targetImage->Hide();
+  home = object().position();
+}
 
 void TargetMoveItemController::OnStartTouchItem(Vec2 pos) {
   if (!isMoving) BaseItemController::OnStartTouchItem(pos);
@@ -36,6 +46,11 @@ Routine TargetMoveItemController::MoveIE() {
     }
     curMoveVector = Bounced(curMoveVector, physics().Touching(*checkCollider, wallMask));
     co_await NextFrame();
+  }
+  if (returnTime > 0) {
+    co_await Seconds(kPauseBeforeReturn);
+    tween().Move(object(), home, returnTime);
+    co_await Seconds(returnTime);
   }
   isMoving = false;
 }

@@ -5,7 +5,8 @@
 
 namespace fb {
 
-/// A puck that is aimed like a sling and slides to a stop, bouncing off walls. Solved at its goal.
+/// A puck that is aimed like a sling and slides to a stop, bouncing off walls. Solved at its goal. With a
+/// `returnTime`, one that stops short goes back to where it started, to be aimed again from there.
 class TargetMoveItemController : public BaseItemController {
  public:
   Required<Object> targetImage;  ///< the arrow
@@ -14,6 +15,7 @@ class TargetMoveItemController : public BaseItemController {
   Required<Collider> checkCollider;
   float startMoveSpeed = 0;  ///< world units a second
   float moveAdd = 0;         ///< the speed lost in a second
+  float returnTime = 0;      ///< seconds to go back after stopping short; 0 to stay where it stops
 
   bool sliding() const { return isMoving; }
 
@@ -21,14 +23,15 @@ class TargetMoveItemController : public BaseItemController {
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
   void Validate(Checker& check) const override { check.Positive(startMoveSpeed); }
-  void Start() override { targetImage->Hide(); }
+  void Start() override;
 
   COMPONENT(TargetMoveItemController, BaseItemController, targetImage, wallMask, checkMask, checkCollider,
-            startMoveSpeed, moveAdd)
+            startMoveSpeed, moveAdd, returnTime)
 
  private:
   Routine MoveIE();
 
+  Vec2 home{0};
   Vec2 curMoveVector{0};
   float curMoveSpeed = 0;
   bool isMoving = false;

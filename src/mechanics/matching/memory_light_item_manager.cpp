@@ -28,23 +28,27 @@ void MemoryLightItemController::TurnOff() {
 
 void MemoryLightItemController::OnStartTouchItem(Vec2 pos) {
   BaseItemController::OnStartTouchItem(pos);
-  manager->OnItemClick(*this, stepId);
+  if (!manager->OnItemClick(*this, stepId)) PlayEffect(waitEffect);
 }
 
-void MemoryLightItemManager::OnItemClick(MemoryLightItemController& item, int stepId) {
-  if (isShowing || isCheck) return;
+bool MemoryLightItemManager::OnItemClick(MemoryLightItemController& item, int stepId) {
+  if (isShowing || isCheck) return false;
   if (stepId != curStepNum) {
     curStep = 0;
     for (MemoryLightItemController* light : items) light->TurnOn(false);
     PlaySound(wrongSFX);
   } else {
     item.TurnOn(true);
-    if (++curStepNum < stepNums[curStep]) return;
+    if (++curStepNum < stepNums[curStep]) return true;
     PlaySound(checkedSFX);
     isCheck = ++curStep == std::ssize(stepNums);
-    if (isCheck) return CheckWin();
+    if (isCheck) {
+      CheckWin();
+      return true;
+    }
   }
   StartRoutine(ShowNewStep());
+  return true;
 }
 
 void MemoryLightItemManager::Validate(Checker& check) const {

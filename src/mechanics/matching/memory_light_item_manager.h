@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mechanics/common/tapped_item.h"
+#include "runtime/effects/base_gameplay_effect_controller.h"
 
 namespace fb {
 
@@ -15,6 +16,8 @@ class MemoryLightItemController : public TappedItem {
   Required<Object> rightState, wrongState, offState;
   Required<MemoryLightItemManager> manager;
   float showTime = 0;  ///< seconds that it stays lit
+  /// Answers a tap that the sequence cannot take, as while it is being shown.
+  Ref<BaseGameplayEffectController> waitEffect;
 
   void ResetState();
   /// Takes that place in the sequence, and lights up.
@@ -24,7 +27,8 @@ class MemoryLightItemController : public TappedItem {
 
   void OnStartTouchItem(Vec2 pos) override;
 
-  COMPONENT(MemoryLightItemController, TappedItem, rightState, wrongState, offState, manager, showTime)
+  COMPONENT(MemoryLightItemController, TappedItem, rightState, wrongState, offState, manager, showTime,
+            waitEffect)
 
  private:
   int stepId = kNoStep;
@@ -38,7 +42,8 @@ class MemoryLightItemManager : public TappedItem {
   float showItemWaitTime = 0;  ///< seconds before and between the lights
   SoundId wrongSFX;
 
-  void OnItemClick(MemoryLightItemController& item, int stepId);
+  /// False if the tap came while it could take none.
+  bool OnItemClick(MemoryLightItemController& item, int stepId);
   bool showing() const { return isShowing; }
 
   void Validate(Checker& check) const override;

@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "mechanics/common/pool.h"
+#include "mechanics/common/refusal.h"
+#include "runtime/play_area.h"
 
 namespace fb {
 
@@ -9,7 +11,7 @@ Object& ShooterItemController::GetBullet() { return TakeFromPool(bullets, *bulle
 
 void ShooterItemController::OnStartTouchItem(Vec2 pos) {
   BaseItemController::OnStartTouchItem(pos);
-  moveObject->SetPosition(pos);
+  moveObject->SetPosition(Aimed(pos));
   SetShown(turnOnObject, true);
   ScaleTo(endScale);
 }
@@ -24,6 +26,16 @@ void ShooterItemController::OnEndTouchItem() {
 void ShooterItemController::Start() {
   scaleTarget->SetScale(startScale);
   SetShown(turnOnObject, false);
+}
+
+Vec2 ShooterItemController::Aimed(Vec2 finger) const {
+  const Object& sight = *scaleTarget;
+  const float grown = std::max({std::abs(startScale), std::abs(endScale), 1.f});
+  const Vec2 outer = sight.parent() ? glm::abs(sight.parent()->worldScale()) : Vec2(1);
+  const Vec2 half = sight.rect().size() * outer * grown / (2 * kCanvasPerWorld);
+  // The sight may sit off the middle of what moves.
+  const Vec2 offset = sight.ToWorld(sight.rect().center()) - moveObject->position();
+  return glm::clamp(finger + offset, kPlayArea.min() + half, kPlayArea.max() - half) - offset;
 }
 
 void ShooterItemController::Shoot() {
@@ -41,7 +53,10 @@ void ShooterItemController::Shoot() {
 
 void ShooterItemController::Land(WinPosCheck* target) {
   // An earlier shot may have taken the target while this one was on its way.
-  if (!target || !target->checkCollider->present()) return;
+  if (!target || !target->checkCollider->present()) {
+    SayNo(tween(), *scaleTarget);
+    return;
+  }
   target->AddStep();
   if (++curNum < numNeed) return;
   isCheck = true;

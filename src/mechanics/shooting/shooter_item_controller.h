@@ -8,7 +8,9 @@
 
 namespace fb {
 
-/// A crosshair that follows the finger and shoots once when it lifts. Solved after enough hits.
+/// A crosshair that follows the finger and shoots once when it lifts. Solved after enough hits. It keeps to
+/// the play area, so that it is never left over the prompt or the buttons, and a shot that finds nothing
+/// says no.
 class ShooterItemController : public BaseItemController {
  public:
   Required<Object> scaleTarget;
@@ -25,7 +27,7 @@ class ShooterItemController : public BaseItemController {
   Object& GetBullet();
 
   void OnStartTouchItem(Vec2 pos) override;
-  void OnDragItem(Vec2 pos) override { moveObject->SetPosition(pos); }
+  void OnDragItem(Vec2 pos) override { moveObject->SetPosition(Aimed(pos)); }
   void OnEndTouchItem() override;
   void Validate(Checker& check) const override { check.NotEmpty(bullets); }
   void Start() override;
@@ -34,6 +36,8 @@ class ShooterItemController : public BaseItemController {
             moveObject, checkPos, checkMask, bullets, bulletParent, bulletMoveTime, numNeed)
 
  private:
+  /// Where the crosshair goes for a finger here: as near it as keeps all of it in the play area when grown.
+  Vec2 Aimed(Vec2 finger) const;
   void Shoot();
   void Land(WinPosCheck* target);
   void ScaleTo(float scale) { scaleEffect = tween().Scale(*scaleTarget, scale, 0.05f).Linear(); }
