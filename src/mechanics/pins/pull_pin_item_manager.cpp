@@ -37,8 +37,14 @@ void PullPinItemManager::RunCheck(Callback onComplete) {
   }
   Travel(losePos[stillIn - items.begin()]).OnComplete([this, onComplete = std::move(onComplete)] {
     ShowLoss(true);
-    Munch(tween(), *moveItem, 0, loseSFX);
-    CallLater("ResetItems", kMunchSeconds + waitResetTime, [this] { ResetItems(); });
+    float wait = waitResetTime;
+    if (eatOnLose) {
+      Munch(tween(), *moveItem, 0, loseSFX);
+      wait += kMunchSeconds;
+    } else {
+      PlaySound(loseSFX);
+    }
+    CallLater("ResetItems", wait, [this] { ResetItems(); });
     Call(onComplete);
   });
 }

@@ -38,7 +38,7 @@ struct PullPinMoveData {
 };
 
 /// Sends an object along the winning path if every pin is out. Otherwise it takes the losing path of the
-/// first pin that is still in, where it is eaten, and the puzzle is then set up again.
+/// first pin that is still in, where it may be eaten, and the puzzle is then set up again.
 class PullPinItemManager : public Component {
  public:
   bool CanCheckItem = false;  ///< pins may be pulled
@@ -47,7 +47,8 @@ class PullPinItemManager : public Component {
   PullPinMoveData winPos;
   Required<Object> moveItem;
   Ref<Object> loseState, normalState;
-  float waitResetTime = 0;  ///< seconds from the end of the munch to the next try
+  bool eatOnLose = false;   ///< whoever a losing path leads to eats the object there
+  float waitResetTime = 0;  ///< seconds from the end of a losing path, or of the munch, to the next try
   SoundId moveItemSFX, loseSFX;
 
   /// `onComplete` runs at the end of either path.
@@ -57,7 +58,7 @@ class PullPinItemManager : public Component {
   void Start() override;
 
   COMPONENT(PullPinItemManager, Component, CanCheckItem, items, losePos, winPos, moveItem, loseState,
-            normalState, waitResetTime, moveItemSFX, loseSFX)
+            normalState, eatOnLose, waitResetTime, moveItemSFX, loseSFX)
 
  private:
   Tween Travel(const PullPinMoveData& path);
