@@ -13,8 +13,9 @@ using testing::HasSubstr;
 
 class PinsTest : public GameTest {};
 
-TEST_F(PinsTest, TheFirstPinStillInChoosesTheLossAndThePuzzleThenResets) {
+TEST_F(PinsTest, TheFirstPinStillInChoosesWhoEatsTheCheeseAndThePuzzleThenResets) {
   Player& player = PlayLevel("cheese-chute");
+  const Object& cheese = player.Find("cheese");
   const Vec2 start = player.At("cheese");
   for (const auto& [pulled, left, end] :
        {std::tuple("lower", "upper", "goatsMouth"), std::tuple("upper", "lower", "dogsMouth")}) {
@@ -23,10 +24,20 @@ TEST_F(PinsTest, TheFirstPinStillInChoosesTheLossAndThePuzzleThenResets) {
     player.Tap(left);
     EXPECT_FALSE(player.Find<BaseItemController>(left).isCheck) << "pins are locked during a run";
     player.WaitUntil([&] { return player.Find("robbed").shown(); }, "the loss");
-    EXPECT_THAT(player.At("cheese"), IsAt(player.At(end)));
-
-    player.Wait(1.3f);
+    // Eaten where it ends, in sight all the while, and only then put back.
+    float size = 1;
+    int frames = 0;
+    for (; player.Find("robbed").shown(); ++frames) {
+      ASSERT_TRUE(cheese.shown());
+      ASSERT_THAT(player.At("cheese"), IsAt(player.At(end)));
+      size = cheese.scale().y;
+      player.Step();
+    }
+    EXPECT_LT(size, 0.05f);
+    EXPECT_GT(frames, Time::kFrameRate);
     EXPECT_THAT(player.At("cheese"), IsAt(start));
+    player.Wait(0.5f);
+    EXPECT_NEAR(cheese.scale().y, 1, 0.01f) << "back for the next try";
     EXPECT_FALSE(player.Find<BaseItemController>(pulled).isCheck);
     EXPECT_FALSE(player.won());
   }

@@ -96,27 +96,64 @@ TEST_F(RotateTest, ASafeJudgesOnlyADialThatIsLeftAloneAndNothingOnceSolved) {
   player.Press({0, -1});
   player.Wait(1);
   EXPECT_EQ(hearts.heartsLeft(), 3);
+  Wind(player, {0, 0}, 10);
   player.Release();
   player.Wait(0.6f);
   EXPECT_EQ(hearts.heartsLeft(), 2);
   EXPECT_TRUE(player.Find("wrong").shown());
 
-  for (const int degrees : {40, 0, 120}) {
+  for (const int degrees : {40, 360}) {
     Dial(player, degrees);
     player.Wait(0.6f);
   }
-  EXPECT_TRUE(player.First<SafeItemController>().isCheck);
+  EXPECT_TRUE(player.First<SafeItemController>().isCheck) << "the second time right round";
+  Dial(player, 120);
+  player.Wait(0.6f);
   EXPECT_EQ(hearts.heartsLeft(), 2);
 }
 
 TEST_F(RotateTest, TwoFingersOnASafeGiveOneAnswer) {
   Player& player = PlaySafe();
-  player.Press({1, 0}, 1);
-  player.Press({1, 0}, 0);
+  player.Press({0, -1}, 1);
+  player.Press({0, -1}, 0);
+  Wind(player, {0, 0}, 40, 1);
   player.Release(0);
   player.Release(1);
   player.Wait(1);
   EXPECT_EQ(player.First<LifeController>().heartsLeft(), 2);
+}
+
+TEST_F(RotateTest, ATapOnTheSafeDialNudgesItAndJudgesNothing) {
+  Player& player = PlaySafe();
+  const Object& dial = player.Find("dial");
+  for (int tap = 0; tap < 3; ++tap) {
+    player.Tap(Vec2(0, -1));
+    float swing = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      player.Step();
+      swing = std::max(swing, std::abs(DeltaAngle(0, dial.angle())));
+    }
+    EXPECT_GT(swing, 3) << "it shows that it turns";
+    EXPECT_NEAR(DeltaAngle(0, dial.angle()), 0, 0.01f) << "and comes back";
+  }
+  EXPECT_EQ(player.First<LifeController>().heartsLeft(), 3);
+  EXPECT_FALSE(player.Find("wrong").shown());
+}
+
+TEST_F(RotateTest, ARightAnswerIsTickedBesideItsOwnQuestion) {
+  Player& player = PlaySafe();
+  const auto& safe = player.First<SafeItemController>();
+  const Sprite asked = safe.mathImage->sprite;
+  Dial(player, 90);
+  player.Wait(0.6f);
+  ASSERT_TRUE(player.Find("right").shown());
+  EXPECT_EQ(safe.mathImage->sprite, asked);
+  player.Wait(1);
+  EXPECT_FALSE(player.Find("right").shown());
+  EXPECT_NE(safe.mathImage->sprite, asked) << "then the next question comes up";
+  Dial(player, 360);
+  player.Wait(0.6f);
+  EXPECT_TRUE(safe.isCheck);
 }
 
 TEST_F(RotateTest, TheSafeDialFollowsOneFingerUntilItLifts) {
@@ -128,6 +165,8 @@ TEST_F(RotateTest, TheSafeDialFollowsOneFingerUntilItLifts) {
   EXPECT_NEAR(dial.angle(), 0, 0.01f) << "fingers at rest turn nothing";
   Wind(player, {0, 0}, 40, 1);
   EXPECT_NEAR(dial.angle(), 0, 0.01f);
+  Wind(player, {0, 0}, 10, 0);
+  EXPECT_NEAR(dial.angle(), 10, 0.01f);
 
   player.Release(0);
   player.Wait(1.5f);
@@ -138,7 +177,7 @@ TEST_F(RotateTest, TheSafeDialFollowsOneFingerUntilItLifts) {
 
   player.Press({0, -1}, 1);
   Wind(player, {0, 0}, 90, 1);
-  EXPECT_NEAR(dial.angle(), 90, 0.01f) << "a new touch takes the dial";
+  EXPECT_NEAR(dial.angle(), 100, 0.01f) << "a new touch takes the dial";
 }
 
 TEST_F(RotateTest, ATappedPieceIsJudgedAtTheStartAndAtEachRelease) {

@@ -36,21 +36,24 @@ TEST_F(ShootingTest, AHitFreezesAPatrol) {
   EXPECT_THAT(player.At("duck"), IsAt(place));
 }
 
-TEST_F(ShootingTest, ATargetThatGetsThroughRestartsTheWaveFromNoneDown) {
+TEST_F(ShootingTest, ATargetThatGetsThroughIsSeenEatingThenTheWaveRestartsFromNoneDown) {
   const std::string folder = playtest::FindLevel(ShippedAssets(), "ant-raid").folder;
   std::string raid = ReadFile(ShippedAssets().folder() + "/" + folder + "/scene.yaml").value();
   raid.replace(raid.find("targetNumNeed: [12, 14]"), 23, "targetNumNeed: [2, 2]");
   Player& player = PlayScene(raid);
+  const auto& manager = player.First<ShootingRandomSpawnPosManager>();
   const Object& cakes = player.Find("cakes");
   // Follows the lowest ant with the gun until so many more have been shot down.
   const auto shootDown = [&](int ants) {
     std::set<const Object*> marching;
+    bool wasRaided = false;
     player.Press(player.At("pistol"));
     for (int frame = 0; ants > 0 && frame < 30 * Time::kFrameRate; ++frame) {
       std::set<const Object*> now;
       for (const auto* ant : player.All<ShootingMoveWinPos>()) now.insert(&ant->object());
-      if (cakes.shown())
+      if (!manager.Raided() && !wasRaided)
         ants -= std::ranges::count_if(marching, [&](auto* ant) { return !now.contains(ant); });
+      wasRaided = manager.Raided();
       marching = now;
       if (now.empty()) {
         player.Step();
@@ -66,14 +69,31 @@ TEST_F(ShootingTest, ATargetThatGetsThroughRestartsTheWaveFromNoneDown) {
   };
 
   shootDown(1);
-  player.WaitUntil([&] { return !cakes.shown(); }, "the theft");
-  EXPECT_TRUE(player.All<ShootingMoveWinPos>().empty());
-  player.Wait(0.6f);
-  EXPECT_TRUE(cakes.shown());
-  EXPECT_EQ(player.All<ShootingMoveWinPos>().size(), 1u);
+  player.WaitUntil([&] { return manager.Raided(); }, "the raid");
+  const std::vector<ShootingMoveWinPos*> raiders = player.All<ShootingMoveWinPos>();
+  ASSERT_FALSE(raiders.empty()) << "the raider is seen at the cakes";
+  std::vector<Vec2> stood;
+  for (const auto* ant : raiders) stood.push_back(ant->object().position());
+  float smallest = 1;
+  int frames = 0;
+  for (; manager.Raided() && frames < 3 * Time::kFrameRate; ++frames) {
+    ASSERT_TRUE(cakes.shown());
+    for (const Object* cake : cakes.children()) {
+      ASSERT_TRUE(cake->shown());
+      smallest = std::min(smallest, cake->scale().y);
+    }
+    ASSERT_EQ(player.All<ShootingMoveWinPos>().size(), raiders.size()) << "the raid stands still";
+    for (size_t i = 0; i < raiders.size(); ++i) EXPECT_EQ(raiders[i]->object().position(), stood[i]);
+    player.Step();
+  }
+  EXPECT_LT(smallest, 0.5f) << "a cake is munched";
+  EXPECT_GT(frames, Time::kFrameRate) << "long enough to see";
+  EXPECT_EQ(player.All<ShootingMoveWinPos>().size(), 1u) << "a new wave, at once";
+  player.Wait(0.5f);
+  for (const Object* cake : cakes.children()) EXPECT_NEAR(cake->scale().y, 1, 0.01f) << "grown back";
 
   shootDown(1);
-  EXPECT_FALSE(player.won()) << "the ant shot down before the theft no longer counts";
+  EXPECT_FALSE(player.won()) << "the ant shot down before the raid no longer counts";
   shootDown(1);
   EXPECT_TRUE(player.won());
 }

@@ -38,16 +38,25 @@ TEST_F(TimingTest, ARunThatEndsStartsOverButNeverReopensALostLevel) {
   EXPECT_FALSE(InputController::Ins->IsPlaying());
 }
 
-TEST_F(TimingTest, APressAfterAMissedAttemptStaysSolved) {
+TEST_F(TimingTest, APressOnBurntToastSaysNoAndTheNextSliceCanStillWin) {
   Player& player = PlayLevel("toaster");
-  const Object& fire = player.Find("fire");
-  player.WaitUntil([&] { return fire.shown(); }, "the first fire");
+  const Object &fire = player.Find("fire"), &toaster = player.Find("toaster");
+  player.WaitUntil([&] { return fire.shown(); }, "the fire");
+  player.Wait(0.4f);  // past the shake of the burn itself
+  const Vec2 rest = toaster.position();
+  player.Press(player.At("toaster"));
+  player.Wait(0.1f);
+  EXPECT_NE(toaster.position(), rest) << "it says no";
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.won());
+  EXPECT_FALSE(player.First<PressItemController>().isCheck);
+
   player.WaitUntil([&] { return !fire.shown(); }, "fresh toast");
-  player.WaitUntil([&] { return fire.shown(); }, "the second fire");
+  player.Wait(1);
   player.Tap("toaster");
-  player.Wait(1.6f);
+  player.Wait(0.5f);
   EXPECT_TRUE(player.won());
-  EXPECT_TRUE(player.First<PressItemController>().isCheck);
 }
 
 TEST_F(TimingTest, TheWaitCountsFromTheLastPress) {

@@ -58,8 +58,13 @@ const LossCase kLosses[] = {
      }},
     {"the last heart, on the dial", "Levels/082-cheese-vault",
      [](Player& player) {
-       for (int i = 0; i < 3; ++i) {
-         player.Tap(*player.First<SafeItemController>().rotateTarget);
+       // To 30, 330 and 0 degrees: wrong numbers, whichever is asked.
+       const Object& dial = *player.First<SafeItemController>().rotateTarget;
+       for (const float turn : {30.f, -60.f, 30.f}) {
+         const Vec2 arm = dial.up() * 0.7f;
+         player.Press(dial.position() + arm);
+         for (int step = 1; step <= 6; ++step) player.Move(dial.position() + Rotated(arm, turn * step / 6));
+         player.Release();
          player.Wait(1);
        }
      }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "mechanics/common/munch.h"
 
 namespace fb {
 
@@ -36,7 +37,14 @@ void PullPinItemManager::RunCheck(Callback onComplete) {
   }
   Travel(losePos[stillIn - items.begin()]).OnComplete([this, onComplete = std::move(onComplete)] {
     ShowLoss(true);
-    CallLater("ResetItems", waitResetTime, [this] { ResetItems(); });
+    float wait = waitResetTime;
+    if (eatOnLose) {
+      Munch(tween(), *moveItem, 0, loseSFX);
+      wait += kMunchSeconds;
+    } else {
+      PlaySound(loseSFX);
+    }
+    CallLater("ResetItems", wait, [this] { ResetItems(); });
     Call(onComplete);
   });
 }
@@ -46,6 +54,7 @@ void PullPinItemManager::ResetItems() {
   ShowLoss(false);
   for (PullPinItemController* pin : items) pin->ResetItem();
   moveItem->SetPosition(moveItemStartPos);
+  if (moveItem->scale() != moveItemScale) Regrow(tween(), *moveItem, moveItemScale);
 }
 
 void PullPinItemManager::Validate(Checker& check) const {
@@ -56,6 +65,7 @@ void PullPinItemManager::Validate(Checker& check) const {
 
 void PullPinItemManager::Start() {
   moveItemStartPos = moveItem->position();
+  moveItemScale = moveItem->scale();
   ResetItems();
 }
 

@@ -38,7 +38,7 @@ struct PullPinMoveData {
 };
 
 /// Sends an object along the winning path if every pin is out. Otherwise it takes the losing path of the
-/// first pin that is still in, and the puzzle is then set up again.
+/// first pin that is still in, where it may be eaten, and the puzzle is then set up again.
 class PullPinItemManager : public Component {
  public:
   bool CanCheckItem = false;  ///< pins may be pulled
@@ -47,8 +47,9 @@ class PullPinItemManager : public Component {
   PullPinMoveData winPos;
   Required<Object> moveItem;
   Ref<Object> loseState, normalState;
-  float waitResetTime = 0;  ///< seconds that `loseState` shows
-  SoundId moveItemSFX;
+  bool eatOnLose = false;   ///< whoever a losing path leads to eats the object there
+  float waitResetTime = 0;  ///< seconds from the end of a losing path, or of the munch, to the next try
+  SoundId moveItemSFX, loseSFX;
 
   /// `onComplete` runs at the end of either path.
   void RunCheck(Callback onComplete);
@@ -57,13 +58,13 @@ class PullPinItemManager : public Component {
   void Start() override;
 
   COMPONENT(PullPinItemManager, Component, CanCheckItem, items, losePos, winPos, moveItem, loseState,
-            normalState, waitResetTime, moveItemSFX)
+            normalState, eatOnLose, waitResetTime, moveItemSFX, loseSFX)
 
  private:
   Tween Travel(const PullPinMoveData& path);
   void ShowLoss(bool lost);
 
-  Vec2 moveItemStartPos{0};
+  Vec2 moveItemStartPos{0}, moveItemScale{1};
 };
 
 }  // namespace fb

@@ -1,11 +1,17 @@
 #include "mechanics/rotate/safe_item_controller.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 #include "runtime/input_controller.h"
 
 namespace fb {
 namespace {
 
 constexpr float kLeastMove = 0.05f;
+constexpr float kNudgeDegrees = 7;  // a tapped dial swings this far each way
+constexpr float kNudgeSeconds = 0.35f;
 
 }  // namespace
 
@@ -18,8 +24,8 @@ void SafeItemController::CheckWinLose() {
   }
   rotateTarget->SetAngle(answer);
   if (++curStep < std::ssize(mathSprites)) {
-    AskNext();
-    return rightObject->Show();
+    rightObject->Show();
+    return CallLater("NextQuestion", kTickSeconds, [this] { NextQuestion(); });
   }
   isCheck = true;
   CheckWin();
@@ -29,22 +35,28 @@ void SafeItemController::OnStartTouchItem(Vec2 pos) {
   const InputController& input = *InputController::Ins;
   if (finger_ && input.Holds(*finger_, *this)) return;
   finger_ = input.finger();
-  HideMarks();
+  turned_ = false;
+  MoveOn();
   TurningItem::OnStartTouchItem(pos);
-  CancelCalls();
+  CancelCalls("CheckWinLose");
   angleDiffrent = -TurnTowards(pos);
   prePos = pos;
 }
 
 void SafeItemController::OnDragItem(Vec2 pos) {
   if (finger_ != InputController::Ins->finger() || !FingerMoved(pos, kLeastMove)) return;
+  if (!std::exchange(turned_, true)) HideMarks();
   rotateTarget->SetAngle(rotateTarget->angle() + TurnTowards(pos) + angleDiffrent);
 }
 
 void SafeItemController::OnEndTouchItem() {
   if (finger_ != InputController::Ins->finger()) return;
   finger_.reset();
-  CallLater("CheckWinLose", timeWaitCheck, [this] { CheckWinLose(); });
+  if (turned_) {
+    CallLater("CheckWinLose", timeWaitCheck, [this] { CheckWinLose(); });
+  } else {
+    Nudge();
+  }
   TurningItem::OnEndTouchItem();
 }
 
@@ -64,6 +76,34 @@ void SafeItemController::AskNext() {
   question = step.Draw();
   mathImage->sprite = mathSprites[question];
   mathImage->SetNativeSize();
+}
+
+void SafeItemController::Nudge() {
+  PlaySound(moveSFX);
+  // Added to the angle as it goes, and back to nothing at the end, so that a grab meanwhile loses nothing.
+  tween()
+      .Property(
+          *rotateTarget, [] { return 0.f; },
+          [dial = Ref<Object>(rotateTarget.get()), applied = std::make_shared<float>(0.f)](float progress) {
+            if (!dial) return;
+            const float swing = progress >= 1 ? 0
+                                              : kNudgeDegrees * (1 - progress) *
+                                                    std::sin(progress * 2 * std::numbers::pi_v<float>);
+            dial->SetAngle(dial->angle() + swing - std::exchange(*applied, swing));
+          },
+          1.f, kNudgeSeconds)
+      .Linear();
+}
+
+void SafeItemController::MoveOn() {
+  if (!HasCall("NextQuestion")) return;
+  CancelCalls("NextQuestion");
+  NextQuestion();
+}
+
+void SafeItemController::NextQuestion() {
+  AskNext();
+  rightObject->Hide();
 }
 
 void SafeItemController::HideMarks() {

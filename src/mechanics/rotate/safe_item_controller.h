@@ -9,10 +9,14 @@
 
 namespace fb {
 
-/// The dial of a safe. It asks its questions in a random order, and is judged a moment after it is let go.
-/// One finger turns it at a time: others that come down meanwhile do nothing, not even when it lifts.
+/// The dial of a safe. It asks its questions in a random order, and is judged a moment after it is let go,
+/// but only when that touch turned it: a tap just nudges it, to show that it turns, and costs nothing. A
+/// right answer is ticked beside its own question for a moment before the next one comes up. One finger turns
+/// it at a time: others that come down meanwhile do nothing, not even when it lifts.
 class SafeItemController : public TurningItem {
  public:
+  static constexpr float kTickSeconds = 0.9f;  ///< a right answer stays ticked beside its question
+
   std::vector<Sprite> mathSprites;  ///< the questions
   std::vector<float> targetRotate;  ///< their answers, as world angles of the dial
   Required<Image> mathImage;
@@ -35,12 +39,17 @@ class SafeItemController : public TurningItem {
  private:
   void AskNext();
   void HideMarks();
+  void Nudge();
+  void NextQuestion();
+  /// Brings up the next question now, if a right answer is still being ticked.
+  void MoveOn();
 
   Deck step;
   int question = 0;            ///< the index of the one on show
   int curStep = 0;             ///< how many have been answered
   float angleDiffrent = 0;     ///< from the finger to the dial's right axis
   std::optional<int> finger_;  ///< the one that turns it
+  bool turned_ = false;        ///< by the touch that is on it
 };
 
 }  // namespace fb

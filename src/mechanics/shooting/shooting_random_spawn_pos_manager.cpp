@@ -1,6 +1,7 @@
 #include "mechanics/shooting/shooting_random_spawn_pos_manager.h"
 
 #include "engine/physics/physics.h"
+#include "mechanics/common/munch.h"
 #include "mechanics/common/pool.h"
 
 namespace fb {
@@ -23,12 +24,14 @@ void ShootingMoveWinPos::TurnOff() {
   object().Hide();
 }
 
+void ShootingMoveWinPos::Freeze() {
+  isMoving = false;
+  SetAccepting(false);
+}
+
 void ShootingMoveWinPos::CheckTouchCollider() {
   Collider* reached = physics().Touching(*checkCollider, checkMask).first();
-  if (!reached) return;
-  reached->object().Hide();
-  TurnOff();
-  manager->OnTargetHit();
+  if (reached) manager->OnTargetHit(*this, reached->object());
 }
 
 void ShootingMoveWinPos::AddStep() {
@@ -41,6 +44,7 @@ void ShootingMoveWinPos::Update() {
   if (!isMoving) return;
   object().MoveBy(object().right() * moveSpeed * deltaTime());
   CheckTouchCollider();
+  if (!isMoving) return;
   const float remaining = dot(endPos - object().position(), object().right());
   if (remaining > 0.1f) return;
   if (remaining < 0) object().SetPosition(endPos);
@@ -55,15 +59,30 @@ void ShootingRandomSpawnPosManager::OnTargetDie() {
   CheckWin();
 }
 
-void ShootingRandomSpawnPosManager::OnTargetHit() {
+void ShootingRandomSpawnPosManager::OnTargetHit(ShootingMoveWinPos& target, Object& reached) {
+  if (Raided()) return;
   curNum = 0;
   spawnCoroutine.Stop();
-  PlaySound(loseSFX);
-  RecycleAll();
-  CallLater("ResetGame", 0.5f, [this] { ResetGame(); });
+  for (ShootingMoveWinPos* each : winPos) each->Freeze();
+  // The piece of it at the raider's jaws, when it is made of several.
+  const Vec2 jaws = target.object().position();
+  Object* piece = nullptr;
+  for (Object* child : reached.children()) {
+    if (child->shown() && (!piece || distance(child->position(), jaws) < distance(piece->position(), jaws)))
+      piece = child;
+  }
+  if (!piece) piece = &reached;
+  eaten = piece;
+  eatenScale = piece->scale();
+  Munch(tween(), *piece, 0.3f, loseSFX);
+  CallLater("ResetGame", kMunchSeconds + kLossBeat, [this] { ResetGame(); });
 }
 
 void ShootingRandomSpawnPosManager::ResetGame() {
+  CancelCalls("ResetGame");
+  RecycleAll();
+  if (eaten) Regrow(tween(), *eaten, eatenScale);
+  eaten = nullptr;
   spawnCoroutine.Stop();
   spawnCoroutine = StartRoutine(SpawnIE());
   SetShown(turnOnObject, true);

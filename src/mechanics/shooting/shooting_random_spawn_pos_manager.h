@@ -20,6 +20,8 @@ class ShootingMoveWinPos : public HitCountingWinPos {
   void Setup(ShootingRandomSpawnPosManager& owner, Vec2 from, Vec2 to, float size, float speed);
   using WinPosCheck::Setup;
   void TurnOff();
+  /// Stops it where it is, shown, and takes no more hits.
+  void Freeze();
   void CheckTouchCollider();
 
   void AddStep() override;
@@ -34,7 +36,9 @@ class ShootingMoveWinPos : public HitCountingWinPos {
   Vec2 endPos{0};
 };
 
-/// Sends targets down random lanes. Solved when enough are shot down before any gets through.
+/// Sends targets down random lanes. Solved when enough are shot down before any gets through. One that gets
+/// through stops the raid where it stands and munches the piece of what it reached that is nearest to it;
+/// after a beat the targets go, the piece grows back and a new wave begins from none down.
 class ShootingRandomSpawnPosManager : public BaseItemController {
  public:
   std::vector<Ref<Object>> turnOnObject;  ///< what is defended; shown again for every wave
@@ -49,8 +53,10 @@ class ShootingRandomSpawnPosManager : public BaseItemController {
   SoundId loseSFX;
 
   void OnTargetDie();
-  /// A target got through.
-  void OnTargetHit();
+  /// A target got through, to `reached`.
+  void OnTargetHit(ShootingMoveWinPos& target, Object& reached);
+  /// A target got through, and the wave is not yet begun again.
+  bool Raided() const { return HasCall("ResetGame"); }
   /// Starts a wave.
   void ResetGame();
   void RecycleAll();
@@ -69,6 +75,8 @@ class ShootingRandomSpawnPosManager : public BaseItemController {
 
   int numNeed = 0, curNum = 0;
   std::vector<Ref<ShootingMoveWinPos>> winPos;
+  Ref<Object> eaten;  ///< the piece munched in the last raid, until it grows back
+  Vec2 eatenScale{1};
   RoutineHandle spawnCoroutine;
 };
 

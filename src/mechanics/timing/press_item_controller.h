@@ -8,7 +8,7 @@
 namespace fb {
 
 /// Has to be pressed in time, or else to be left alone for that time. A failed attempt is followed by
-/// another.
+/// another. Pressed too late, in the pause before the next attempt, it says no and counts nothing.
 class PressItemController : public TappedItem {
  public:
   bool pressIsWin = false;
@@ -32,6 +32,8 @@ class PressItemController : public TappedItem {
  private:
   void BeginWait();
   void FailAttempt();
+
+  bool missed_ = false;  ///< when pressing wins: the attempt was missed, and the next is still to come
 };
 
 }  // namespace fb

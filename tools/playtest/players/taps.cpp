@@ -36,12 +36,13 @@ STRATEGY(Safe) {
     const auto question = std::ranges::find(safe.mathSprites, safe.mathImage->sprite);
     if (question == safe.mathSprites.end())
       throw Stuck("the dial asks a question that the safe does not know");
-    const float turn = DeltaAngle(dial.angle(), safe.targetRotate[question - safe.mathSprites.begin()]);
+    float turn = DeltaAngle(dial.angle(), safe.targetRotate[question - safe.mathSprites.begin()]);
+    if (std::abs(turn) < 1) turn += 360;  // a dial that is not turned is not judged
     const Vec2 arm = dial.up() * kReach;
     player.Press(dial.position() + arm);
     for (int i = 1; i <= kFrames; ++i) player.Move(dial.position() + Rotated(arm, turn * i / kFrames));
     player.Release();
-    player.Wait(safe.timeWaitCheck + 0.3f);
+    player.Wait(safe.timeWaitCheck + SafeItemController::kTickSeconds + 0.3f);
   }
 }
 
