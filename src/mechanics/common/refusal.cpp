@@ -11,11 +11,9 @@
 namespace fb {
 namespace {
 
-constexpr float kReach = 30;           // canvas units to each side
-constexpr float kSwings = 3.5;         // there and back
-constexpr float kBlush = 0.5;          // how much green and blue the flush of red takes away at its height
-constexpr float kRock = 9;             // degrees to each side
-constexpr float kRockSeconds = 0.35f;  // two swings
+constexpr float kReach = 30;    // canvas units to each side
+constexpr float kSwings = 3.5;  // there and back
+constexpr float kBlush = 0.5;   // how much green and blue the flush of red takes away at its height
 
 /// Flushes everything drawn in the target's subtree red and back, over the same time as the shake. Each
 /// colour ends exactly as it began; one that something else sets meanwhile is taken as the new colour to
@@ -77,16 +75,16 @@ Tween SayNo(const Tweener& tween, Object& target, SoundId sound) {
       .Linear();
 }
 
-Tween Wobble(const Tweener& tween, Object& target) {
+Tween Wobble(const Tweener& tween, Object& target, float degrees, int swings, float seconds) {
   return tween
       .Property(
           target, [] { return 0.f; },
-          [&target, applied = std::make_shared<float>(0.f)](float progress) {
+          [&target, degrees, swings, applied = std::make_shared<float>(0.f)](float progress) {
             const float angle =
-                kRock * (1 - progress) * std::sin(progress * 2 * 2 * std::numbers::pi_v<float>);
+                degrees * (1 - progress) * std::sin(progress * swings * 2 * std::numbers::pi_v<float>);
             target.SetLocalAngle(target.localAngle() + angle - std::exchange(*applied, angle));
           },
-          1.f, kRockSeconds)
+          1.f, seconds)
       .Linear();
 }
 

@@ -1,9 +1,9 @@
 #include "mechanics/rotate/safe_item_controller.h"
 
 #include <cmath>
-#include <memory>
-#include <numbers>
+#include <utility>
 
+#include "mechanics/common/refusal.h"
 #include "runtime/input_controller.h"
 
 namespace fb {
@@ -80,19 +80,7 @@ void SafeItemController::AskNext() {
 
 void SafeItemController::Nudge() {
   PlaySound(moveSFX);
-  // Added to the angle as it goes, and back to nothing at the end, so that a grab meanwhile loses nothing.
-  tween()
-      .Property(
-          *rotateTarget, [] { return 0.f; },
-          [dial = Ref<Object>(rotateTarget.get()), applied = std::make_shared<float>(0.f)](float progress) {
-            if (!dial) return;
-            const float swing = progress >= 1 ? 0
-                                              : kNudgeDegrees * (1 - progress) *
-                                                    std::sin(progress * 2 * std::numbers::pi_v<float>);
-            dial->SetAngle(dial->angle() + swing - std::exchange(*applied, swing));
-          },
-          1.f, kNudgeSeconds)
-      .Linear();
+  Wobble(tween(), *rotateTarget, kNudgeDegrees, 1, kNudgeSeconds);
 }
 
 void SafeItemController::MoveOn() {
