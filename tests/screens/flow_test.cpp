@@ -158,6 +158,20 @@ TEST_F(FlowTest, AnExtraLevelIsOfferedLostContinuedAndWon) {
   EXPECT_THAT(Showing(), ElementsAre(UI::SelectLevelExtra));
 }
 
+TEST_F(FlowTest, TapsMeantForTheWinCardsReplayDoNotTakeTheOffer) {
+  Enter(3);
+  player->Tap("gem");
+  player->WaitUntil([&] { return stage().IsOpen(UI::ExtraLevelPopup); }, "the offer");
+  const Vec2 replay = player->At(go->Find(UI::Win, "replay"));
+  for (int tap = 0; tap < 10; ++tap) {
+    player->Tap(replay);
+    player->Wait(0.1f);
+  }
+  Rest();
+  EXPECT_THAT(Started(), ElementsAre("Normal 3"));
+  EXPECT_THAT(Showing(), ElementsAre(UI::ExtraLevelPopup, UI::Gameplay, UI::Win));
+}
+
 TEST_F(FlowTest, AReplayOfALostExtraLevelWaitsItsTurnForAnInterstitial) {
   Enter(3);
   AdManager::Ins->UpdateInterTime(0, 60);
