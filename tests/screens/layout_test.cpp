@@ -90,5 +90,22 @@ TEST_F(LayoutTest, APopupThatComesByItselfLeavesTheButtonsBeneathItClear) {
   }
 }
 
+TEST_F(LayoutTest, TheTimeLeftStaysInSightBesideTheWinBanner) {
+  for (const Vec2i size : {Vec2i(720, 1280), Vec2i(960, 1280)}) {
+    SCOPED_TRACE(testing::PrintToString(size));
+    options.size = size;
+    Enter(3);
+    WinLevel();
+    go->Click(UI::ExtraLevelPopup, "yes");
+    player->Tap("gem");
+    player->Wait(1);
+    const Rect clock = Bounds(player->Find("countdown"));
+    EXPECT_FALSE(clock.Overlaps(Bounds(go->Find(UI::Gameplay, "win-text"))));
+    const Vec2 half = stage().scene().view().canvasSize() / 2.f;
+    EXPECT_TRUE(Rect::FromCorners(-half, half).Contains(clock.min()) &&
+                Rect::FromCorners(-half, half).Contains(clock.max()));
+  }
+}
+
 }  // namespace
 }  // namespace fb
