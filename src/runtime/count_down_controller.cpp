@@ -5,6 +5,11 @@
 #include "runtime/game_manager.h"
 
 namespace fb {
+namespace {
+
+constexpr float kWinMoveTime = 0.35f;  ///< seconds
+
+}  // namespace
 
 void CountDownController::StartTime() {
   if (!countDownTween.alive()) CountFrom(time);
@@ -13,6 +18,10 @@ void CountDownController::StartTime() {
 void CountDownController::Start() {
   ShowTime(time);
   if (autoStart) StartTime();
+  GameManager::Ins->OnWin.Subscribe(this, [this] {
+    if (winMove != Vec2(0))
+      tween().AnchoredMove(object(), object().anchoredPosition() + winMove, kWinMoveTime);
+  });
 }
 
 void CountDownController::CountFrom(int seconds) {

@@ -12,6 +12,8 @@ class CountDownController : public Component {
   int addTime = 30;  ///< seconds, after a continue
   /// Runs from the level's start instead of from the first touch.
   bool autoStart = false;
+  /// How far it slides at the win, out from under the banner, so that the time left can still be read.
+  Vec2 winMove{0};
 
   /// Leaves a countdown that is already running alone.
   void StartTime();
@@ -21,7 +23,7 @@ class CountDownController : public Component {
   void Start() override;
   void OnDisable() override { countDownTween.Kill(); }
 
-  COMPONENT(CountDownController, Component, timeText, time, addTime, autoStart)
+  COMPONENT(CountDownController, Component, timeText, time, addTime, autoStart, winMove)
 
  private:
   void CountFrom(int seconds);

@@ -45,6 +45,24 @@ TEST_F(DrawingTest, MasksKeepTheInsideOrTheOutside) {
   EXPECT_EQ(Vec2(Red(45, -355), Red(55, -400)), Vec2(1, 0));
 }
 
+// The level's line is drawn over whatever of the level moves past it, but under what comes after the level.
+TEST_F(DrawingTest, AnOverlayGoesOverTheRestOfItsRootObjectOnly) {
+  Shoot(R"(
+  - children:
+      - {at: [0, 200], CanvasGroup: {alpha: 0.5}, children: [{size: 100, Overlay: {}, Shape: {color: white}}]}
+      - {at: [0, -200], size: 100, Overlay: {}, Shape: {color: white}}
+  - {at: [0, 200], size: 200, Shape: {color: "#000000"}}
+  - {at: [0, -200], size: [200, 40], Shape: {color: "#000000"}})");
+  EXPECT_NEAR(Red(0, 200), 0.5f, 0.01f);
+  EXPECT_EQ(Vec2(Red(0, -200), Red(80, -200)), Vec2(1, 0));
+
+  Faults faults;
+  assets->AddDocument("cover.yaml", "{at: [0, 200], size: 300, Shape: {color: \"#000000\"}}");
+  ASSERT_TRUE(TemplateBuilder::Instantiate(*assets, "cover", scene.root(), faults));
+  Shoot("");
+  EXPECT_EQ(Red(0, 200), 0);
+}
+
 /// Of the whole program, in MiB.
 int MemoryInUse() {
   long pages = 0, resident = 0;

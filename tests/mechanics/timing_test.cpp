@@ -100,6 +100,14 @@ TEST_F(TimingTest, OnlyChopsThatCutCountAndTheJourneysEndLoses) {
   EXPECT_THAT(item.sliceItem->localPosition(), IsAt(item.itemEndPos));
 }
 
+TEST_F(TimingTest, TheSliceClockAlwaysShowsTwoDigitsOfSeconds) {
+  Player& player = PlayLevel("long-sandwich");
+  const auto& item = player.First<SliceItemController>();
+  EXPECT_EQ(item.timeText->text, "00.20");
+  player.Wait(item.time - 8.5f);
+  EXPECT_THAT(item.timeText->text, testing::MatchesRegex(R"(00\.0[89])"));
+}
+
 TEST_F(TimingTest, TheClockOfASolvedSliceDoesNotLoseALaterStep) {
   Player& player = PlayLevel("long-sandwich");
   auto& item = player.First<SliceItemController>();

@@ -2,6 +2,7 @@
 
 #include "platform/network_state.h"
 #include "screens/popups/base_popup.h"
+#include "screens/popups/win_popup_controller.h"
 #include "screens/screens_fixture.h"
 #include "services/sound_manager.h"
 #include "services/vibrate_manager.h"
@@ -156,6 +157,38 @@ TEST_F(FlowTest, AnExtraLevelIsOfferedLostContinuedAndWon) {
   EXPECT_THAT(Started(), ElementsAre("Normal 3", "Normal 3", "Extra 0"));
   EXPECT_THAT(Asked("interstitial"), ElementsAre("replay", "extra_level", "next"));
   EXPECT_THAT(Showing(), ElementsAre(UI::SelectLevelExtra));
+}
+
+TEST_F(FlowTest, TapsMeantForTheWinCardsReplayDoNotTakeTheOffer) {
+  Enter(3);
+  player->Tap("gem");
+  player->WaitUntil([&] { return stage().IsOpen(UI::ExtraLevelPopup); }, "the offer");
+  const Vec2 replay = player->At(go->Find(UI::Win, "replay"));
+  for (int tap = 0; tap < 10; ++tap) {
+    player->Tap(replay);
+    player->Wait(0.1f);
+  }
+  Rest();
+  EXPECT_THAT(Started(), ElementsAre("Normal 3"));
+  EXPECT_THAT(Showing(), ElementsAre(UI::ExtraLevelPopup, UI::Gameplay, UI::Win));
+}
+
+TEST_F(FlowTest, TheWinCardShowsTheLevelsGiftAboveItsShade) {
+  Enter(0);
+  WinLevel();
+  EXPECT_FALSE(go->Find(UI::Win, "gift").active());
+
+  PlayAsExtraLevel(R"(
+LevelController: {levelSteps: [{levelItems: [gem]}], winGift: [{GiftType: Skip, GiftNum: 2}]}
+children:
+  - {size: 200, layer: Slot, BoxCollider: {}, WinPosCheck: {}}
+  - {name: gem, size: 200, layer: Item, BoxCollider: {}, SortInItemController: {checkMask: Slot}}
+)");
+  WinLevel();
+  EXPECT_TRUE(go->Find(UI::Win, "gift").active());
+  EXPECT_EQ(TextOf(UI::Win, "gift-count"), "+2");
+  const auto& card = *CanvasManager::Ins->loaded().at(UI::Win)->object().Get<WinPopupController>();
+  EXPECT_EQ(go->Find(UI::Win, "gift-icon").Get<Image>()->sprite, card.giftSprites[1]);
 }
 
 TEST_F(FlowTest, AReplayOfALostExtraLevelWaitsItsTurnForAnInterstitial) {

@@ -1,6 +1,8 @@
 #include "playtest/hint.h"
 #include "playtest/solution.h"
 #include "playtest/verbs.h"
+#include "screens/popups/base_popup.h"
+#include "ui/canvas_manager.h"
 
 namespace fb::playtest {
 namespace {
@@ -47,6 +49,17 @@ void ShootLevel(const Job& job, const Level& level, const std::string& stem, flo
   }
   stage.Wait(1.1f);
   shoot("3-won");
+  // The win card over what is left of the level, once it has come in.
+  stage.WaitUntil(
+      [&] {
+        const auto& loaded = CanvasManager::Ins->loaded();
+        const auto* card = loaded.contains(UIConfig::Win)
+                               ? dynamic_cast<const BasePopup*>(&*loaded.at(UIConfig::Win))
+                               : nullptr;
+        return card && card->active() && !card->busy();
+      },
+      "the win card", 10);
+  shoot("3-won-card");
 }
 
 }  // namespace

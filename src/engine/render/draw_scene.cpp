@@ -60,6 +60,13 @@ class SceneDrawer {
     if (!object.active() || (!inStencil_ && Find<Stencil>(object))) return;
     if (const CanvasGroup* group = Find<CanvasGroup>(object)) alpha *= group->alpha;
     if (alpha <= 0) return;
+    if (!inStencil_ && overlays_ && Find<Overlay>(object)) return overlays_->push_back({&object, alpha});
+    if (object.parent() == &root_) return DrawRootChild(object, alpha);
+    DrawSubtree(object, alpha);
+  }
+
+  /// The object and its children, once it is known to be drawn.
+  void DrawSubtree(const Object& object, float alpha) {
     const Mask* mask = inStencil_ ? nullptr : Find<Mask>(object);
     if (mask && !HasAnythingOn(layers_, object)) return;  // spares the other camera two empty layers
 
@@ -75,6 +82,15 @@ class SceneDrawer {
       CutTo(mask->outside, [&] { mask->stencils ? DrawStencils(*mask->stencils) : DrawGraphics(object, 1); });
     }
     if (clips) painter_.PopClip();
+  }
+
+  /// With the overlays found under it last.
+  void DrawRootChild(const Object& object, float alpha) {
+    std::vector<std::pair<const Object*, float>> overlays;
+    auto* const outer = std::exchange(overlays_, &overlays);  // a camera's pass may be under way
+    DrawSubtree(object, alpha);
+    overlays_ = outer;
+    for (const auto& [overlay, overlayAlpha] : overlays) DrawSubtree(*overlay, overlayAlpha);
   }
 
   void DrawGraphics(const Object& object, float alpha) {
@@ -115,6 +131,8 @@ class SceneDrawer {
   LayerMask layers_;
   int passDepth_ = 0;
   bool inStencil_ = false;
+  /// Where the overlays met under the current child of the root wait their turn.
+  std::vector<std::pair<const Object*, float>>* overlays_ = nullptr;
 };
 
 }  // namespace

@@ -34,6 +34,13 @@ class Mask : public Component {
   COMPONENT(Mask, Component, stencils, outside, showGraphic)
 };
 
+/// Drawn, with its subtree, after everything else under the same child of the scene's root, so that what
+/// moves about there passes beneath it: a level's line stays readable whatever flies past. It still fades
+/// with its parents' CanvasGroups, but their masks and clips do not cut it.
+class Overlay : public Component {
+  COMPONENT(Overlay, Component)
+};
+
 /// Cuts the subtree off at the object's upright rectangle, for drawing and for the pointer. Cheaper than a
 /// Mask.
 class RectMask : public Component {

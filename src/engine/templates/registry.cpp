@@ -27,7 +27,7 @@ Registry::Registry() {
   Add<AudioMixer, AudioSource>();
   Add<BoxCollider, CircleCollider, PolygonCollider, Rigidbody, HingeJoint, DistanceJoint>();
   Add<Image, Shape, RawImage, Text, LineRenderer, MeshRenderer, ParticleSystem, SkeletonGraphic, Sliceable>();
-  Add<CanvasGroup, Mask, RectMask, Stencil, Camera>();
+  Add<CanvasGroup, Mask, RectMask, Stencil, Overlay, Camera>();
   Add<Button, Slider, ScrollView, CanvasScaler, RowLayout, Sway>();
 }
 

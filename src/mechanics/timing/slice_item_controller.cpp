@@ -1,5 +1,7 @@
 #include "mechanics/timing/slice_item_controller.h"
 
+#include <fmt/core.h>
+
 #include "engine/slicing/sliceable.h"
 
 namespace fb {
@@ -42,7 +44,7 @@ void SliceItemController::Start() {
 }
 
 void SliceItemController::StartClocks() {
-  const auto showTime = [this](int seconds) { timeText->text = "00." + std::to_string(seconds); };
+  const auto showTime = [this](int seconds) { timeText->text = fmt::format("00.{:02}", seconds); };
   const auto runOut = [this] {
     StopClocks();
     if (isCheck) return;  // the level may have gone on to another step

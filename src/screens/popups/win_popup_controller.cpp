@@ -1,6 +1,9 @@
 #include "screens/popups/win_popup_controller.h"
 
+#include <fmt/core.h>
+
 #include "runtime/dynamic_data_manager.h"
+#include "runtime/level_controller.h"
 #include "ui/canvas_manager.h"
 
 namespace fb {
@@ -12,6 +15,22 @@ void StartNextExtraLevel() {
 }
 
 }  // namespace
+
+void WinPopupController::Init(const UIParams& initParams) {
+  LevelEndPopup::Init(initParams);
+  ShowGift();
+}
+
+void WinPopupController::ShowGift() {
+  if (!gift) return;
+  const LevelController* level = GameManager::Ins->level();
+  const bool given = level && !level->winGift.empty();
+  gift->SetShown(given);
+  if (!given) return;
+  const LevelGift& first = level->winGift.front();
+  if (giftText) giftText->text = fmt::format("+{}", first.GiftNum);
+  if (giftIcon) giftIcon->sprite = giftSprites[static_cast<int>(first.GiftType)];
+}
 
 void WinPopupController::OnOpened() {
   if (!GameManager::Ins->ShowExtraLevel()) return;

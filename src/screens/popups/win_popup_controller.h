@@ -1,14 +1,28 @@
 #pragma once
 
+#include <array>
+
+#include "engine/render/image.h"
+#include "engine/render/text.h"
 #include "screens/popups/level_end_popup.h"
 
 namespace fb {
 
 /// After chosen levels it offers the next extra level, once it has slid in.
 class WinPopupController : public LevelEndPopup {
-  COMPONENT(WinPopupController, LevelEndPopup)
+ public:
+  /// On the card, so that a level's gift is told above the shade: the badge, its count and its picture.
+  Ref<Object> gift;
+  Ref<Text> giftText;
+  Ref<Image> giftIcon;
+  std::array<Sprite, 2> giftSprites;  ///< by ItemType
+
+  void Init(const UIParams& initParams) override;
+
+  COMPONENT(WinPopupController, LevelEndPopup, gift, giftText, giftIcon, giftSprites)
 
  private:
+  void ShowGift();
   void OnOpened() override;
   void OnNextButtonClick() override;
   void OnHomeButtonClick() override { GoHome("home"); }
