@@ -1,3 +1,4 @@
+#include "engine/render/image.h"
 #include "runtime/base_item_controller.h"
 #include "support/test_game.h"
 
@@ -131,6 +132,42 @@ TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
   player.Wait(3);
   EXPECT_TRUE(Solved(player, "leaf")) << "the leaf, knocked loose, falls into the compost";
   EXPECT_LT(player.At("leaf").y, player.At("compost").y + 1) << "and stays there";
+}
+
+TEST_F(PlacingTest, LitterAtRestInTheWrongBinSaysNoOnceAndCanBeFishedOut) {
+  Player& player = PlayLevel("after-the-storm");
+  const Color& look = player.Find<Image>("jar").color;
+  const auto restsRefused = [&](Vec2 dropAt) {
+    player.Drag(player.At("jar"), dropAt);
+    float palest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+      player.Step();
+      palest = std::min(palest, look.g);
+      if (palest < 0.7f) {
+        EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
+        break;
+      }
+    }
+    player.Wait(1);
+    return palest < 0.7f;
+  };
+  const Vec2 compost = player.At("compost");
+  EXPECT_TRUE(restsRefused(compost + Canvas(0, 40))) << "a jar that falls into the compost says no";
+  EXPECT_FALSE(Solved(player, "jar"));
+  EXPECT_THAT(player.At("jar"), IsNear(compost + Canvas(0, -150), Canvas(100, 60).x))
+      << "and stays in the bin";
+  const Vec2 rest = player.At("jar");
+  player.Wait(2);
+  EXPECT_THAT(player.At("jar"), IsNear(rest, Canvas(2, 0).x)) << "it says no once, not again and again";
+  EXPECT_EQ(look.g, 1);
+
+  EXPECT_TRUE(restsRefused(player.At("jar") + Canvas(0, 20))) << "put back where it was, it says so again";
+
+  player.Drag("apple", "raccoon");
+  player.WaitUntil([&] { return player.Find("fed").shown(); }, "the raccoon leaves");
+  player.Drag(player.At("jar"), player.At("recycling") + Canvas(0, 60));
+  player.Wait(2);
+  EXPECT_TRUE(Solved(player, "jar")) << "fished out, it goes in its own bin";
 }
 
 TEST_F(PlacingTest, ASwapJudgesBothItemsAndAMissChangesNothing) {
