@@ -1,4 +1,5 @@
 #include "engine/render/image.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "runtime/base_item_controller.h"
 #include "support/test_game.h"
 
@@ -168,6 +169,43 @@ TEST_F(PlacingTest, LitterAtRestInTheWrongBinSaysNoOnceAndCanBeFishedOut) {
   player.Drag(player.At("jar"), player.At("recycling") + Canvas(0, 60));
   player.Wait(2);
   EXPECT_TRUE(Solved(player, "jar")) << "fished out, it goes in its own bin";
+}
+
+TEST_F(PlacingTest, TheMouseReachesForAPizzaHeldOutToItAndJumpsWhenPulled) {
+  Player& player = PlayLevel("pizza-download");
+  const auto& mouse = player.Find<SkeletonGraphic>("character");
+  const Object& wish = player.Find("wish");
+  const auto jolted = [&](int frames) {
+    const Vec2 still = player.At(mouse.object());
+    float most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      player.Step();
+      most = std::max(most, distance(player.At(mouse.object()), still));
+    }
+    return most > Canvas(4, 0).x;
+  };
+  player.Wait(1.3f);
+  for (int tap = 0; tap < 5; ++tap) player.Tap("screen");
+  player.WaitUntil([&] { return player.Find("pizza").shown(); }, "the pizza");
+  const Vec2 home = player.At("pizza");
+
+  player.Drag("pizza", "character");
+  EXPECT_EQ(mouse.CurrentClip(), "wave") << "it reaches up";
+  EXPECT_TRUE(wish.shown()) << "and dreams of it served";
+  EXPECT_TRUE(jolted(10));
+  player.Wait(1);
+  EXPECT_FALSE(Solved(player, "pizza"));
+  EXPECT_THAT(player.At("pizza"), IsAt(home));
+
+  player.Press(player.At("mouse"));
+  EXPECT_TRUE(jolted(6)) << "a drag on the mouse";
+  player.Glide(player.At("mouse") + Canvas(200, 0));
+  player.Release();
+  player.Wait(1);
+
+  player.Drag("pizza", "plate");
+  EXPECT_TRUE(Solved(player, "pizza"));
+  EXPECT_FALSE(wish.shown());
 }
 
 TEST_F(PlacingTest, ASwapJudgesBothItemsAndAMissChangesNothing) {
