@@ -15,9 +15,9 @@ int FreeRun(const Grid<bool>& map, Vec2i from, Vec2i step) {
 }
 
 /// Pushed past where it can go, a held block still gives a little, up to this many canvas units.
-constexpr float kGive = 16;
+constexpr float kGive = 12;
 /// The push, in canvas units, over which the give grows to about two thirds of that.
-constexpr float kGiveFalloff = 60;
+constexpr float kGiveFalloff = 40;
 /// A push this far past the stop bumps what is in the way.
 constexpr float kBumpAt = 24;
 
@@ -106,7 +106,7 @@ void UnblockItemManager::Bump(const UnblockItemController& item, int heading) {
   if (!map.Contains(cell)) return;  // the bank
   for (UnblockItemController* block : unblockItems) {
     for (int i = 0; i < block->type; ++i) {
-      if (block != &item && block->curPos + block->step() * i == cell) return block->Knock(Vec2(step) * 6.f);
+      if (block != &item && block->curPos + block->step() * i == cell) return block->Knock(Vec2(step) * 8.f);
     }
   }
 }
