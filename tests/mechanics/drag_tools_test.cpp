@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/image.h"
 #include "mechanics/drag_tools/clean_item_manager.h"
@@ -188,6 +189,26 @@ TEST_F(DragToolsTest, TheSprayKeepsToItsHeightsAndNeedsTimeOnATarget) {
   EXPECT_FALSE(mud.simulated);
   player.Step();
   EXPECT_TRUE(mud.simulated);
+}
+
+TEST_F(DragToolsTest, TheDryHoseSplutters) {
+  Player& player = PlayLevel("muddy-tractor");
+  const Object& nozzle = player.Find("dry/nozzle");
+  const Vec2 still = player.At(nozzle);
+  const auto sways = [&] {
+    float most = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+      player.Glide(player.fingerPosition() + Canvas(-12, 6), 9000);
+      most = std::max(most, distance(player.At(nozzle), still));
+    }
+    return most;
+  };
+  player.Press(player.At("dry"));
+  EXPECT_GT(sways(), Canvas(6, 0).x) << "at the touch";
+  EXPECT_TRUE(player.Find<ParticleSystem>("dry/splutter").isPlaying());
+  player.Release();
+  player.Wait(1);
+  EXPECT_THAT(player.At(nozzle), IsNear(still, Canvas(1, 0).x));
 }
 
 TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {

@@ -99,6 +99,35 @@ TEST_F(GridBoardsTest, AnOrdinaryBlockOnTheExitCellBlocksTheWayButStillMoves) {
   EXPECT_TRUE(player.won());
 }
 
+TEST_F(GridBoardsTest, ABlockPushedAgainstAnotherLeansOnItAndBumpsIt) {
+  Player& player = PlayScene(kPond);
+  player.Drag(player.At("upright"), player.At("upright") + Canvas(30, 310));
+  player.Drag(player.At("marked"), player.At("marked") + Canvas(200, 0));
+  ASSERT_EQ(player.Find<UnblockItemController>("marked").curPos, Vec2i(2, 3));
+  const Vec2 stop = player.At("marked"), blocker = player.At("upright");
+
+  player.Press(stop);
+  float furthest = 0, bumped = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Move(stop + Canvas(8.f * frame, 0));
+    furthest = std::max(furthest, player.At("marked").x - stop.x);
+    bumped = std::max(bumped, distance(player.At("upright"), blocker));
+    if (frame == 10) {
+      EXPECT_THAT(SoundsPlaying(), testing::Contains("bump"));
+    }
+  }
+  EXPECT_GT(furthest, Canvas(6, 0).x) << "it leans into the block in its way";
+  EXPECT_LT(furthest, Canvas(30, 0).x) << "but never into its cell";
+  EXPECT_GT(bumped, Canvas(3, 0).x) << "which is knocked";
+  player.Move(stop + Canvas(0, 150));
+  EXPECT_GT(std::abs(player.At("marked").y - stop.y), Canvas(4, 0).x) << "sideways it gives a little too";
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_THAT(player.At("marked"), IsAt(stop));
+  EXPECT_THAT(player.At("upright"), IsAt(blocker));
+  EXPECT_EQ(player.Find<UnblockItemController>("marked").curPos, Vec2i(2, 3));
+}
+
 TEST_F(GridBoardsTest, TouchesComeBackForTheStepAfterTheExit) {
   Player& player = PlayScene(kPond);
   player.First<LevelController>().levelSteps.emplace_back();

@@ -1,3 +1,5 @@
+#include "engine/render/image.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "runtime/base_item_controller.h"
 #include "support/test_game.h"
 
@@ -131,6 +133,79 @@ TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
   player.Wait(3);
   EXPECT_TRUE(Solved(player, "leaf")) << "the leaf, knocked loose, falls into the compost";
   EXPECT_LT(player.At("leaf").y, player.At("compost").y + 1) << "and stays there";
+}
+
+TEST_F(PlacingTest, LitterAtRestInTheWrongBinSaysNoOnceAndCanBeFishedOut) {
+  Player& player = PlayLevel("after-the-storm");
+  const Color& look = player.Find<Image>("jar").color;
+  const auto restsRefused = [&](Vec2 dropAt) {
+    player.Drag(player.At("jar"), dropAt);
+    float palest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+      player.Step();
+      palest = std::min(palest, look.g);
+      if (palest < 0.7f) {
+        EXPECT_THAT(SoundsPlaying(), Contains("wrong"));
+        break;
+      }
+    }
+    player.Wait(1);
+    return palest < 0.7f;
+  };
+  const Vec2 compost = player.At("compost");
+  EXPECT_TRUE(restsRefused(compost + Canvas(0, 40))) << "a jar that falls into the compost says no";
+  EXPECT_FALSE(Solved(player, "jar"));
+  EXPECT_THAT(player.At("jar"), IsNear(compost + Canvas(0, -150), Canvas(100, 60).x))
+      << "and stays in the bin";
+  const Vec2 rest = player.At("jar");
+  player.Wait(2);
+  EXPECT_THAT(player.At("jar"), IsNear(rest, Canvas(2, 0).x)) << "it says no once, not again and again";
+  EXPECT_EQ(look.g, 1);
+
+  EXPECT_TRUE(restsRefused(player.At("jar") + Canvas(0, 20))) << "put back where it was, it says so again";
+
+  player.Drag("apple", "raccoon");
+  player.WaitUntil([&] { return player.Find("fed").shown(); }, "the raccoon leaves");
+  player.Drag(player.At("jar"), player.At("recycling") + Canvas(0, 60));
+  player.Wait(2);
+  EXPECT_TRUE(Solved(player, "jar")) << "fished out, it goes in its own bin";
+}
+
+TEST_F(PlacingTest, TheMouseReachesForAPizzaHeldOutToItAndJumpsWhenPulled) {
+  Player& player = PlayLevel("pizza-download");
+  const auto& mouse = player.Find<SkeletonGraphic>("character");
+  const Object& wish = player.Find("wish");
+  const auto jolted = [&](int frames) {
+    const Vec2 still = player.At(mouse.object());
+    float most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      player.Step();
+      most = std::max(most, distance(player.At(mouse.object()), still));
+    }
+    return most > Canvas(4, 0).x;
+  };
+  player.Wait(1.3f);
+  for (int tap = 0; tap < 5; ++tap) player.Tap("screen");
+  player.WaitUntil([&] { return player.Find("pizza").shown(); }, "the pizza");
+  const Vec2 home = player.At("pizza");
+
+  player.Drag("pizza", "character");
+  EXPECT_EQ(mouse.CurrentClip(), "wave") << "it reaches up";
+  EXPECT_TRUE(wish.shown()) << "and dreams of it served";
+  EXPECT_TRUE(jolted(10));
+  player.Wait(1);
+  EXPECT_FALSE(Solved(player, "pizza"));
+  EXPECT_THAT(player.At("pizza"), IsAt(home));
+
+  player.Press(player.At("mouse"));
+  EXPECT_TRUE(jolted(6)) << "a drag on the mouse";
+  player.Glide(player.At("mouse") + Canvas(200, 0));
+  player.Release();
+  player.Wait(1);
+
+  player.Drag("pizza", "plate");
+  EXPECT_TRUE(Solved(player, "pizza"));
+  EXPECT_FALSE(wish.shown());
 }
 
 TEST_F(PlacingTest, ASwapJudgesBothItemsAndAMissChangesNothing) {

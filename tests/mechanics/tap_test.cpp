@@ -141,6 +141,24 @@ TEST_F(TapTest, OnlyTapsOnATargetWearItDown) {
   EXPECT_TRUE(player.Find("thawed").shown());
 }
 
+TEST_F(TapTest, ThickIceShuddersAtEveryTapButNeverBreaks) {
+  Player& player = PlayLevel("deep-freeze");
+  const Object& block = player.Find("mammothIce/block");
+  const Vec2 still = player.At(block);
+  for (int tap = 0; tap < 3; ++tap) {
+    player.Tap(player.At("mammothIce") + Canvas(60.f * tap - 60, 40));
+    float moved = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+      player.Step();
+      moved = std::max(moved, distance(player.At(block), still));
+    }
+    EXPECT_GT(moved, Canvas(5, 0).x) << "tap " << tap;
+    player.Wait(0.5f);
+  }
+  EXPECT_FALSE(player.Find("mammoth/thawed").shown());
+  EXPECT_THAT(player.At(block), IsNear(still, Canvas(1, 0).x));
+}
+
 TEST_F(TapTest, ATargetCountsOnceAndTheHitterOutstaysTheLastStrike) {
   Player& player = PlayItem(R"(
     HitItemController: {moveItem: bat, checkPos: bat, checkMask: Target, totalNumPoint: 2,

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/slicing/sliceable.h"
 #include "mechanics/timing/click_stop_item_controller.h"
 #include "mechanics/timing/press_item_controller.h"
@@ -36,6 +37,28 @@ TEST_F(TimingTest, ARunThatEndsStartsOverButNeverReopensALostLevel) {
   GameManager::Ins->OnLose();
   player.Wait(1);
   EXPECT_FALSE(InputController::Ins->IsPlaying());
+}
+
+TEST_F(TimingTest, ATouchOnTheFuseAheadOfTheSparkFraysItThereAndTheSparkRunsOn) {
+  Player& player = PlayLevel("fuse");
+  Object& frays = player.Find("frays");
+  const auto fraying = [&](Vec2 near) {
+    for (const ParticleSystem* fray : frays.GetAll<ParticleSystem>()) {
+      if (fray->isPlaying() && distance(player.At(fray->object()), near) < Canvas(20, 0).x) return true;
+    }
+    return false;
+  };
+  const Vec2 ahead = Canvas(0, -310), further = Canvas(-200, -160);
+  player.Tap(ahead);
+  EXPECT_TRUE(fraying(ahead)) << "a tap";
+  player.Press(further);
+  EXPECT_TRUE(fraying(further)) << "a hold or a swipe, as it starts";
+  player.Glide(further + Canvas(250, 0));
+  player.Release();
+  const Vec2 spark = player.At("spark");
+  player.Wait(0.5f);
+  EXPECT_GT(distance(player.At("spark"), spark), Canvas(20, 0).x) << "the spark runs on";
+  EXPECT_FALSE(player.Find<ClickStopItemController>("spark").isCheck);
 }
 
 TEST_F(TimingTest, APressOnBurntToastSaysNoAndTheNextSliceCanStillWin) {

@@ -1,5 +1,6 @@
 #include "mechanics/drag_slots/sort_type_item_controller.h"
 
+#include "mechanics/common/refusal.h"
 #include "runtime/win_positions/win_pos_check.h"
 
 namespace fb {
@@ -7,12 +8,15 @@ namespace {
 
 /// In world units a second; a faster item keeps looking for its bin.
 constexpr float kRestingSpeed = 1;
+/// How long it must lie still before where it lies is judged.
+constexpr float kSettleSeconds = 0.15f;
 
 }  // namespace
 
 void SortTypeItemController::OnStartTouchItem(Vec2 pos) {
   DraggableItem::OnStartTouchItem(pos);
   held_ = true;
+  judged_ = false;
   rigidbody->gravityScale = 0;
   object().SetScale(1);
 }
@@ -34,6 +38,7 @@ void SortTypeItemController::OnEndTouchItem() {
 void SortTypeItemController::Start() {
   isCheck = InItsBin();
   if (isCheck) rigidbody->gravityScale = 1;
+  judged_ = true;  // what the scene starts with is not a try
 }
 
 void SortTypeItemController::Update() {
@@ -42,10 +47,25 @@ void SortTypeItemController::Update() {
   // slow it, it would drift on until it left the screen for good.
   if (!held_ && rigidbody->gravityScale == 0 && moving) rigidbody->gravityScale = 1;
   if (!isCheck && rigidbody->gravityScale > 0 && moving) OnEndTouchItem();
+
+  // Once it lies still in the bin of another kind it says no, and stays there to be fished out.
+  if (held_ || moving) {
+    still_ = 0;
+    if (moving) judged_ = false;
+    return;
+  }
+  still_ += deltaTime();
+  if (judged_ || still_ < kSettleSeconds) return;
+  judged_ = true;
+  if (const WinPosCheck* bin = Bin(); bin && bin->posId != typeId) SayNo(tween(), object());
+}
+
+const WinPosCheck* SortTypeItemController::Bin() const {
+  return physics().Touching(*collider, checkMask).OnFirst<WinPosCheck>();
 }
 
 bool SortTypeItemController::InItsBin() const {
-  const auto* bin = physics().Touching(*collider, checkMask).OnFirst<WinPosCheck>();
+  const WinPosCheck* bin = Bin();
   return bin && bin->posId == typeId;
 }
 

@@ -5,6 +5,8 @@
 
 namespace fb {
 
+class WinPosCheck;
+
 /// What a drag moves: the item's own object, or that of its body.
 enum class MoveType { Transform, Rigibody };
 
@@ -30,9 +32,13 @@ class SortTypeItemController : public DraggableItem {
             moveLimitX, moveLimitY)
 
  private:
+  /// The bin it touches, if any.
+  const WinPosCheck* Bin() const;
   bool InItsBin() const;
 
   bool held_ = false;
+  float still_ = 0;      ///< seconds at rest
+  bool judged_ = false;  ///< where it lies now
 };
 
 }  // namespace fb

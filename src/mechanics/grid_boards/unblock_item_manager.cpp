@@ -2,6 +2,7 @@
 
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
+#include "services/sound_manager.h"
 
 namespace fb {
 namespace {
@@ -13,6 +14,15 @@ int FreeRun(const Grid<bool>& map, Vec2i from, Vec2i step) {
   return run;
 }
 
+/// Pushed past where it can go, a held block still gives a little, up to this many canvas units.
+constexpr float kGive = 12;
+/// The push, in canvas units, over which the give grows to about two thirds of that.
+constexpr float kGiveFalloff = 40;
+/// A push this far past the stop bumps what is in the way.
+constexpr float kBumpAt = 24;
+
+float Give(float push) { return std::copysign(kGive * (1 - std::exp(-std::abs(push) / kGiveFalloff)), push); }
+
 }  // namespace
 
 void UnblockItemController::SetPos(Vec2i pos, Vec2 canvasPos) {
@@ -20,17 +30,45 @@ void UnblockItemController::SetPos(Vec2i pos, Vec2 canvasPos) {
   object().SetAnchoredPosition(canvasPos);
 }
 
+void UnblockItemController::Knock(Vec2 by) {
+  StopKnock();
+  knockedFrom_ = object().anchoredPosition();
+  knock_ = tween()
+               .Sequence()
+               .Append(tween().AnchoredMove(object(), knockedFrom_ + by, 0.05f).Linear())
+               .Append(tween().AnchoredMove(object(), knockedFrom_, 0.2f).SetEase(Ease::OutBack));
+}
+
+void UnblockItemController::StopKnock() {
+  if (!knock_.alive()) return;
+  knock_.Kill();
+  object().SetAnchoredPosition(knockedFrom_);
+}
+
 void UnblockItemController::OnStartTouchItem(Vec2 pos) {
   DraggableItem::OnStartTouchItem(pos);
-  if (!isCheck) moveLimit = manager->OnItemTouch(*this);
+  if (isCheck) return;
+  StopKnock();
+  moveLimit = manager->OnItemTouch(*this);
+  lane_ = object().anchoredPosition();
+  leaning_ = 0;
 }
 
 void UnblockItemController::OnDragItem(Vec2 pos) {
   if (!manager->Holds(*this)) return;
-  Vec2 place = object().anchoredPosition();
   object().SetPosition(Carried(pos));
-  Along(place, moveWay) = Clamp(Along(object().anchoredPosition(), moveWay), moveLimit);
+  const Vec2 wanted = object().anchoredPosition();
+  const MoveWay across = moveWay == MoveWay::X ? MoveWay::Y : MoveWay::X;
+  // It keeps to its lane and between its stops, but leans a little towards a finger that pulls beyond them,
+  // so that a push against a block in the way reads as one.
+  const float along = Along(wanted, moveWay), stop = Clamp(along, moveLimit);
+  Vec2 place = lane_;
+  Along(place, moveWay) = stop + Give(along - stop);
+  Along(place, across) += Give(Along(wanted, across) - Along(lane_, across)) / 2;
   object().SetAnchoredPosition(place);
+  const int leaning = along - stop > kBumpAt ? 1 : along - stop < -kBumpAt ? -1 : 0;
+  if (leaning != 0 && leaning != leaning_) manager->Bump(*this, leaning);
+  leaning_ = leaning;
 }
 
 void UnblockItemController::OnEndTouchItem() {
@@ -58,6 +96,19 @@ Vec2 UnblockItemManager::OnItemTouch(UnblockItemController& item) {
   const Vec2i step = item.step(), last = item.curPos + step * (item.type - 1);
   return {Along(CenterAt(item, item.curPos - step * FreeRun(map, item.curPos, -step)), item.moveWay),
           Along(CenterAt(item, item.curPos + step * FreeRun(map, last, step)), item.moveWay)};
+}
+
+void UnblockItemManager::Bump(const UnblockItemController& item, int heading) {
+  PlaySound(bumpSFX);
+  const Vec2i step = item.step() * heading;
+  const Vec2i end = heading > 0 ? item.curPos + item.step() * (item.type - 1) : item.curPos;
+  const Vec2i cell = end + step * (FreeRun(map, end, step) + 1);
+  if (!map.Contains(cell)) return;  // the bank
+  for (UnblockItemController* block : unblockItems) {
+    for (int i = 0; i < block->type; ++i) {
+      if (block != &item && block->curPos + block->step() * i == cell) return block->Knock(Vec2(step) * 8.f);
+    }
+  }
 }
 
 bool UnblockItemManager::OnItemEndTouch(UnblockItemController& item, Vec2 canvasPos) {

@@ -23,6 +23,9 @@ class UnblockItemController : public DraggableItem {
   Vec2i step() const { return moveWay == MoveWay::X ? Vec2i(1, 0) : Vec2i(0, 1); }
   void SetPos(Vec2i pos, Vec2 canvasPos);
 
+  /// Jolts it from its cell by so many canvas units, and back.
+  void Knock(Vec2 by);
+
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
@@ -32,6 +35,12 @@ class UnblockItemController : public DraggableItem {
 
  private:
   Vec2 moveLimit{0};  ///< for its anchored centre, along its axis
+  Vec2 lane_{0};      ///< its anchored centre when picked up
+  int leaning_ = 0;   ///< -1 or 1 while pushed against what stops it
+  void StopKnock();
+
+  HeldTween knock_;
+  Vec2 knockedFrom_{0};
 };
 
 class UnblockItemManager : public MapBoard {
@@ -39,6 +48,7 @@ class UnblockItemManager : public MapBoard {
   Vec2 WinMoveExtra{0};  ///< how far the marked block slides out
   Vec2i winPos{0};       ///< its first cell at the exit
   std::vector<Ref<UnblockItemController>> unblockItems;
+  SoundId bumpSFX;  ///< a held block pushed against what stops it
 
   /// Gives the block's limits. Only one block is held at a time, or two could be slid into the same cell:
   /// any other is put down where it is.
@@ -46,13 +56,16 @@ class UnblockItemManager : public MapBoard {
   bool Holds(const UnblockItemController& item) const { return held_ == &item; }
   /// Snaps the block to the nearest cells; true if it is then at the exit.
   bool OnItemEndTouch(UnblockItemController& item, Vec2 canvasPos);
+  /// The held block is pushed against what stops it, forwards (1) or back (-1) along its axis: the block in
+  /// its way, if any, is knocked.
+  void Bump(const UnblockItemController& item, int heading);
   /// The first cell of a block of that axis and length whose centre is there.
   Vec2i GetPosFromCanvasPos(Vec2 canvasPos, MoveWay dir, int type) const;
 
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(UnblockItemManager, MapBoard, WinMoveExtra, winPos, unblockItems)
+  COMPONENT(UnblockItemManager, MapBoard, WinMoveExtra, winPos, unblockItems, bumpSFX)
 
  private:
   /// From a block's first cell to its centre, in cells.
