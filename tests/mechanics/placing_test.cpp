@@ -273,6 +273,8 @@ TEST_F(PlacingTest, ABarLiftsOverItsRowWhileHeldAndATapBouncesIt) {
 
 TEST_F(PlacingTest, TheSortedXylophoneWaitsForTheMouseUnderItToBeLured) {
   Player& player = PlayLevel("xylophone-order");
+  player.Tap("tailTip");
+  EXPECT_GT(player.Find("sleeper/tail").scale().x, 1.05f) << "a poke at the tail makes it twitch";
   const Vec2 home = player.At("cheese");
   player.Drag(home, player.At("fa"));
   player.Wait(1);
