@@ -287,7 +287,13 @@ TEST_F(PlacingTest, TheSortedXylophoneWaitsForTheMouseUnderItToBeLured) {
   player.WaitUntil([&] { return player.Find("peek").shown(); }, "the mouse wakes at the thud", 5);
   player.Wait(1);
   EXPECT_FALSE(player.won()) << "in order, but one bar lies on the mouse";
+
+  const Vec2 last = player.At("la");
+  player.Drag(last, last + Canvas(-120, 0), 500);
   player.Drag("cheese", "peek");
+  player.Wait(2);
+  EXPECT_FALSE(player.won()) << "the row is out of order again";
+  player.Drag(player.At("la"), last + Canvas(20, 0), 500);
   player.WaitUntil([&] { return player.won(); }, "the win", 8);
 }
 
