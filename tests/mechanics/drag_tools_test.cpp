@@ -125,6 +125,32 @@ TEST_F(DragToolsTest, AStrokeUncoversThePictureOnlyWhereItWent) {
   }
 }
 
+TEST_F(DragToolsTest, TheScratchedCardLacksAPigThatHidesBehindTheTeapot) {
+  Player& player = PlayLevel("scratch-card");
+  player.Tap("pot");
+  EXPECT_GT(player.Find("pot").scale().x, 1.05f) << "the teapot answers a tap";
+  EXPECT_FALSE(player.Find("piglet").shown());
+
+  // Rubbed row by row with the coin, as a player would.
+  const Vec2 middle = player.At("prizes");
+  player.Press(player.At("coin"));
+  for (int row = -2; row <= 2; ++row) {
+    player.Glide(middle + Canvas(row % 2 ? 260 : -260, 90 * row), 1200);
+    player.Glide(middle + Canvas(row % 2 ? -260 : 260, 90 * row), 1200);
+  }
+  player.Release();
+  player.WaitUntil([&] { return player.Find("piglet").shown(); }, "the piglet to peek out", 3);
+  player.Wait(1);
+  EXPECT_FALSE(player.won()) << "two pigs do not win";
+
+  const Vec2 peeking = player.At("piglet");
+  player.Drag(peeking, player.At("prizes") + Canvas(170, 90));
+  player.Wait(1);
+  EXPECT_THAT(player.At("piglet"), IsAt(peeking)) << "only its own square takes it";
+  player.Drag("piglet", "square");
+  player.WaitUntil([&] { return player.won(); }, "the win", 5);
+}
+
 TEST_F(DragToolsTest, TheEraserFadesATargetFromItsSecondFrameOnIt) {
   Player& player = PlayLevel("royal-portrait");
   const Image& doodle = player.Find<Image>("noughts");

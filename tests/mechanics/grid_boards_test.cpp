@@ -198,5 +198,25 @@ TEST_F(GridBoardsTest, AGroupEndsAtCornersAndTheRestFalls) {
   EXPECT_THAT(Player::At(tiles[{1, 0}]->object()), IsAt(Canvas(104, 0)));
 }
 
+TEST_F(GridBoardsTest, TheClearedJamWallShowsTheAppleThatOnlyItsOwnJarTakes) {
+  Player& player = PlayLevel("jam-wall");
+  const auto& board = player.First<TouchDestroyItemManager>();
+  while (!board.isCheck) {
+    player.Tap(player.All<TouchDestroyItemController>().front()->object());
+    player.Wait(0.45f);
+  }
+  player.WaitUntil([&] { return player.Find("apple").shown(); }, "the pig caught with the apple", 3);
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.won()) << "every fruit of the wall is not every fruit";
+
+  const Vec2 held = player.At("apple");
+  player.Drag(held, player.At("redJar"));
+  player.Wait(1);
+  EXPECT_THAT(player.At("apple"), IsAt(held)) << "not a strawberry jar's";
+  EXPECT_FALSE(player.won());
+  player.Drag("apple", "mouth");
+  player.WaitUntil([&] { return player.won(); }, "the win", 5);
+}
+
 }  // namespace
 }  // namespace fb

@@ -250,6 +250,53 @@ TEST_F(PlacingTest, ABarTradesPlacesWithEachNeighbourThatItPasses) {
   EXPECT_THAT(player.At("do"), IsAt(own));
 }
 
+TEST_F(PlacingTest, ABarLiftsOverItsRowWhileHeldAndATapBouncesIt) {
+  Player& player = PlayLevel("xylophone-order");
+  const Object& bar = player.Find("do");
+  const auto& row = bar.parent()->children();
+  player.Press(player.At("do"));
+  player.Wait(0.1f);
+  EXPECT_EQ(row.back(), &bar) << "drawn over the other bars";
+  EXPECT_GT(bar.scale().x, 1.05f) << "lifted at once";
+  player.Glide(player.At("la") + Canvas(-40, 0));
+  EXPECT_GT(bar.scale().x, 1.05f) << "and while carried";
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_THAT(bar.scale(), IsAt(Vec2(1)));
+
+  player.Tap("mi");
+  const float lifted = player.Find("mi").scale().x;
+  EXPECT_GT(lifted, 1.02f) << "a tap answers in motion";
+  player.Wait(0.5f);
+  EXPECT_THAT(player.Find("mi").scale(), IsAt(Vec2(1)));
+}
+
+TEST_F(PlacingTest, TheSortedXylophoneWaitsForTheMouseUnderItToBeLured) {
+  Player& player = PlayLevel("xylophone-order");
+  player.Tap("tailTip");
+  EXPECT_GT(player.Find("sleeper/tail").scale().x, 1.05f) << "a poke at the tail makes it twitch";
+  const Vec2 home = player.At("cheese");
+  player.Drag(home, player.At("fa"));
+  player.Wait(1);
+  EXPECT_THAT(player.At("cheese"), IsAt(home)) << "nothing takes it while the mouse sleeps";
+
+  for (const auto& [bar, by] : {std::pair("do", -245.f), {"mi", -240.f}, {"la", 350.f}}) {
+    player.Drag(player.At(bar), player.At(bar) + Canvas(by, 0), 500);
+    player.Wait(0.3f);
+  }
+  player.WaitUntil([&] { return player.Find("peek").shown(); }, "the mouse wakes at the thud", 5);
+  player.Wait(1);
+  EXPECT_FALSE(player.won()) << "in order, but one bar lies on the mouse";
+
+  const Vec2 last = player.At("la");
+  player.Drag(last, last + Canvas(-120, 0), 500);
+  player.Drag("cheese", "peek");
+  player.Wait(2);
+  EXPECT_FALSE(player.won()) << "the row is out of order again";
+  player.Drag(player.At("la"), last + Canvas(20, 0), 500);
+  player.WaitUntil([&] { return player.won(); }, "the win", 8);
+}
+
 TEST_F(PlacingTest, ARowThatCouldNeverBeSortedIsRefused) {
   EXPECT_THAT(FaultsIn(R"(
     SortOverItemManager: {items: [a], sortPos: [a]}

@@ -6,6 +6,10 @@ namespace fb {
 namespace {
 
 constexpr float kGlideSeconds = 0.2f;
+/// A picked item stands a little proud of its row until it is let go, so that even a tap shows.
+constexpr float kLiftScale = 1.12f;
+constexpr float kLiftSeconds = 0.08f;
+constexpr float kSettleSeconds = 0.25f;
 
 }  // namespace
 
@@ -39,6 +43,8 @@ void SortOverItemController::MoveToPos(Vec2 pos) {
 void SortOverItemController::OnStartTouchItem(Vec2 pos) {
   moveTween.Kill();
   DraggableItem::OnStartTouchItem(pos);
+  object().SetAsLastSibling();
+  scaleTween = tween().Scale(object(), kLiftScale, kLiftSeconds).SetEase(Ease::OutQuad);
 }
 
 void SortOverItemController::OnDragItem(Vec2 pos) {
@@ -57,6 +63,7 @@ void SortOverItemController::OnDragItem(Vec2 pos) {
 }
 
 void SortOverItemController::OnEndTouchItem() {
+  scaleTween = tween().Scale(object(), 1, kSettleSeconds).SetEase(Ease::OutBack);
   PlaySound(checkedSFX);
   manager->OnEndMove();
   DraggableItem::OnEndTouchItem();
