@@ -337,6 +337,22 @@ TEST_F(SqliteStoreTest, AWriteLockHeldElsewhereIsWaitedForOnceAndTheWritesFollow
   sqlite3_close(holder);
 }
 
+TEST_F(SqliteStoreTest, APathIsCalledTooLongExactlyWhenNothingCanBeSavedThere) {
+  fs::path deep = folder.path();
+  for (const char name : {'a', 'b', 'c', 'd'}) deep /= std::string(100, name);
+  int refused = 0;
+  for (size_t length = 490; length <= 520; ++length) {
+    const fs::path file = deep / std::string(length - deep.string().size() - 13, 'e') / "progress.db";
+    ASSERT_EQ(file.string().size(), length);
+    SqliteStore(file).SetInt("TopLevel", 1);
+    const bool saved = SqliteStore(file).HasKey("TopLevel");
+    EXPECT_EQ(SqliteStore::PathTooLong(file).has_value(), !saved) << length;
+    refused += !saved;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, 31);
+}
+
 TEST_F(SqliteStoreTest, TheJournalStaysSmallThroughAStartsManyWrites) {
   SqliteStore store(file);
   uintmax_t largest = 0;

@@ -286,6 +286,25 @@ SqliteStore::~SqliteStore() {
   }
 }
 
+std::optional<std::string> SqliteStore::PathTooLong(const fs::path& file) {
+  // The database names the journals beside a file by its full path and a suffix, and wants room for the
+  // longest suffix, "-journal", within its limit.
+  constexpr int kSuffix = 8;
+  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+  const std::string path = fs::absolute(file);
+  std::string full(16 * PATH_MAX, '\0');
+  // Other failures, such as a folder that cannot be looked into, are the store's to report when it opens.
+  if (system->xFullPathname(system, path.c_str(), static_cast<int>(full.size()), full.data()) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  full.resize(full.find('\0'));
+  if (std::ssize(full) + kSuffix <= system->mxPathname) return std::nullopt;
+  return fmt::format(
+      "{}: the path is too long to keep progress in ({} characters with links followed, where "
+      "at most {} will do).",
+      path, full.size(), system->mxPathname - kSuffix);
+}
+
 void SqliteStore::Open() {
   fs::create_directories(file_.parent_path());
   std::optional<Read> read;

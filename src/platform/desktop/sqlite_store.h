@@ -31,6 +31,10 @@ class SqliteStore : public KeyValueStore {
   /// Makes a last try at the writes that failed.
   ~SqliteStore() override;
 
+  /// Why no store could ever open `file`, if that is so: the database has a limit of its own on the length
+  /// of a path, with links followed, well below the system's.
+  static std::optional<std::string> PathTooLong(const std::filesystem::path& file);
+
   bool HasKey(const std::string& key) const override { return values_.contains(key); }
   std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
   int GetInt(const std::string& key, int fallback = 0) const override;
