@@ -7,6 +7,7 @@
 #include "engine/window.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/folder_lock.h"
+#include "platform/desktop/sqlite_store.h"
 
 namespace fb {
 namespace {
@@ -15,6 +16,9 @@ void Play(DesktopOptions options, std::optional<Vec2i> size) {
   const std::unique_ptr<Assets> assets = OpenAssets();
   options.assetFolder = assets->folder();
   if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+  if (const auto why = SqliteStore::PathTooLong(std::filesystem::path(options.dataFolder) / "progress.db")) {
+    throw std::runtime_error(*why + " Give a shorter folder with --data-dir.");
+  }
   // Before the window, so that a second copy says why it stops and shows nothing.
   const std::optional<FolderLock> lock = FolderLock::Take(options.dataFolder);
   if (!lock) {

@@ -28,6 +28,11 @@ one_line() {
 refuses 'no display' "$game" --data-dir "$work/data"
 one_line
 refuses 'empty path' "$game" --data-dir ""
+# Longer than the progress file's path may be, and refused before anything is made there.
+long=$work/long$(printf '/%0100d' 1 2 3 4 5)
+refuses 'too long to keep progress in' "$game" --data-dir "$long"
+one_line
+[[ ! -e $work/long ]] || { echo "FAILED: a folder was made for a path that is refused" && exit 1; }
 # A folder that another copy of the game holds.
 refuses 'Another copy of the game is using' flock "$work/data/game.lock" "$game" --data-dir "$work/data"
 one_line

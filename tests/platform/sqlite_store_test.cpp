@@ -1,10 +1,15 @@
 #include "platform/desktop/sqlite_store.h"
 
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -213,6 +218,139 @@ TEST_F(SqliteStoreTest, AWriteThatFailedIsMadeWithTheNextOneOrAtTheClose) {
   }
   EXPECT_EQ(SqliteStore(fresh).GetInt("NumSkip", -1), 0);
   EXPECT_EQ(SqliteStore(fresh).GetInt("NumHint"), 2);
+}
+
+TEST_F(SqliteStoreTest, AStartThatCannotReadTheFileNeverWritesOverIt) {
+  {
+    SqliteStore saved(file);
+    saved.SetInt("TopLevel", 30);
+    saved.SetInt("NumHint", 12);
+  }
+  const ModesBind binds;
+  SKIP_UNLESS_MODES_BIND(binds);
+  fs::permissions(file, fs::perms::none);
+  {
+    SqliteStore store(file);
+    EXPECT_EQ(store.GetInt("TopLevel"), 0);
+    store.SetInt("TopLevel", 1);
+    store.SetInt("NumHint", 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    store.SetInt("LevelWinNum1", 1);
+    EXPECT_EQ(log.Count(log::Level::Warn), 1);
+  }
+  const SqliteStore after(file);
+  EXPECT_EQ(after.GetInt("TopLevel"), 30);
+  EXPECT_EQ(after.GetInt("NumHint"), 12);
+  EXPECT_FALSE(after.HasKey("LevelWinNum1"));
+}
+
+TEST_F(SqliteStoreTest, WhenTheFileOpensAgainTheRunsOwnWordStandsAndTheFileHasTheRest) {
+  const fs::path data = folder.path() / "data", path = data / "progress.db", moved = folder.path() / "moved";
+  using Rows = std::map<std::string, int>;
+  const auto rows = [](const SqliteStore& store) {
+    Rows all;
+    for (const std::string& key : store.KeysStartingWith("")) all[key] = store.GetInt(key);
+    return all;
+  };
+  const Rows ours = {{"TopLevel", 30}, {"NumHint", 11}, {"Other", 5}, {"LevelPlayNum2", 1}};
+  std::optional<SqliteStore> other;  // another game's store, at the path once the first is moved away
+  const struct {
+    const char* what;
+    bool full;                        ///< whether the store starts where nothing can be written
+    std::function<void()> meanwhile;  ///< what befalls the file before the store saves again
+    Rows shown, saved;                ///< what the store holds in the end, and the file at the path
+  } cases[] = {
+      {"the file is as it was", true, [] {}, ours, ours},
+      {"another program wrote to the file",
+       true,
+       [&] {
+         SqliteStore writer(path);
+         writer.SetInt("Other", 6);
+         writer.SetInt("NumHint", 20);
+         writer.SetInt("ALARM_1", 2);
+       },
+       {{"TopLevel", 30}, {"NumHint", 11}, {"Other", 6}, {"LevelPlayNum2", 1}},
+       {{"TopLevel", 30}, {"NumHint", 11}, {"Other", 6}, {"LevelPlayNum2", 1}}},
+      {"the file was damaged", true,
+       [&] { ReplaceFile(path, "not a database, though long enough to hold the header of one"); }, ours,
+       ours},
+      {"the folder was moved away and begun anew",
+       false,
+       [&] {
+         fs::rename(data, moved);
+         other.emplace(path);
+         other->SetInt("NumHint", 20);
+       },
+       {{"TopLevel", 30}, {"NumHint", 11}, {"Other", 5}, {"LevelPlayNum2", 1}},
+       {{"NumHint", 20}}},
+  };
+  for (const auto& [what, full, meanwhile, shown, saved] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(data);
+    fs::remove_all(moved);
+    {
+      SqliteStore seed(path);
+      for (const auto& [key, value] : Rows{{"TopLevel", 30}, {"NumHint", 12}, {"Other", 5}, {"ALARM_1", 1}}) {
+        seed.SetInt(key, value);
+      }
+    }
+    {
+      std::optional<WritesFail> failing;
+      if (full) failing.emplace();
+      SqliteStore store(path);
+      EXPECT_EQ(store.GetInt("TopLevel"), 30);
+      store.SetInt("NumHint", store.GetInt("NumHint") - 1);
+      store.DeleteKey("ALARM_1");
+      failing.reset();
+      meanwhile();
+      store.SetInt("LevelPlayNum2", 1);
+      EXPECT_EQ(rows(store), shown);
+    }
+    EXPECT_EQ(rows(SqliteStore(path)), saved);
+    other.reset();
+  }
+  // What was moved away stays as the store last saved it.
+  EXPECT_EQ(rows(SqliteStore(moved / "progress.db")),
+            (Rows{{"TopLevel", 30}, {"NumHint", 11}, {"Other", 5}}));
+}
+
+TEST_F(SqliteStoreTest, AWriteLockHeldElsewhereIsWaitedForOnceAndTheWritesFollowWhenItGoes) {
+  SqliteStore(file).SetInt("TopLevel", 3);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    const auto start = std::chrono::steady_clock::now();
+    SqliteStore store(file);
+    EXPECT_EQ(store.GetInt("TopLevel"), 3);
+    for (int level = 1; level <= 40; ++level) store.SetInt(fmt::format("LevelPlayNum{}", level), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(log.Count(log::Level::Warn), 1);
+
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    store.SetInt("TopLevel", 4);
+    const SqliteStore after(file);
+    EXPECT_EQ(after.GetInt("TopLevel"), 4);
+    EXPECT_EQ(after.GetInt("LevelPlayNum40"), 1);
+    EXPECT_TRUE(log.Contains("saved again"));
+  }
+  sqlite3_close(holder);
+}
+
+TEST_F(SqliteStoreTest, APathIsCalledTooLongExactlyWhenNothingCanBeSavedThere) {
+  fs::path deep = folder.path();
+  for (const char name : {'a', 'b', 'c', 'd'}) deep /= std::string(100, name);
+  int refused = 0;
+  for (size_t length = 490; length <= 520; ++length) {
+    const fs::path file = deep / std::string(length - deep.string().size() - 13, 'e') / "progress.db";
+    ASSERT_EQ(file.string().size(), length);
+    SqliteStore(file).SetInt("TopLevel", 1);
+    const bool saved = SqliteStore(file).HasKey("TopLevel");
+    EXPECT_EQ(SqliteStore::PathTooLong(file).has_value(), !saved) << length;
+    refused += !saved;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, 31);
 }
 
 TEST_F(SqliteStoreTest, TheJournalStaysSmallThroughAStartsManyWrites) {

@@ -1,7 +1,9 @@
 #include "platform/desktop/json_remote_config.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,13 +21,31 @@ using Json = nlohmann::json;
 /// Writing JSON out again recurses, so a server must not be able to choose the depth.
 constexpr int kMaxDepth = 16;
 
+/// How deep objects and lists nest in a JSON text. Measured before parsing, as the parser's own way to
+/// watch the depth walks the members of an object each time one of them ends.
+int Depth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') ++i;
+      inText = c != '"';
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 /// Throws with the reason.
 RemoteConfigService::Fetched ParseValues(const std::string& text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
-    return true;
-  };
-  const Json document = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+  if (Depth(text) > kMaxDepth) throw std::runtime_error("it is nested too deeply");
+  const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) throw std::runtime_error("it is not a JSON object");
 
   RemoteConfigService::Fetched fetched;
@@ -35,6 +55,23 @@ RemoteConfigService::Fetched ParseValues(const std::string& text) {
     fetched.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return fetched;
+}
+
+/// The kept values as their file, compact, each value written as it came rather than as text: an object
+/// written as text would grow by its every quote. None if the next start would not read it back as it is.
+std::optional<std::string> KeptText(const RemoteConfigService::Fetched& kept) {
+  try {
+    Json document = Json::object();
+    for (const auto& [key, value] : kept.values) {
+      Json raw = kept.texts.contains(key) ? Json() : Json::parse(value, nullptr, /*allow_exceptions=*/false);
+      document[key] = raw.is_discarded() || raw.is_null() ? Json(value) : std::move(raw);
+    }
+    std::string text = document.dump();
+    if (text.size() <= kMiB && ParseValues(text).values == kept.values) return text;
+  } catch (const std::exception&) {
+    // Not kept, then.
+  }
+  return std::nullopt;
 }
 
 /// Throws with the reason, as ParseValues does.
@@ -57,7 +94,7 @@ struct JsonRemoteConfig::Transfer {
 JsonRemoteConfig::JsonRemoteConfig(Mailbox& mailbox, Places places)
     : mailbox_(mailbox), places_(std::move(places)) {
   try {
-    activated_ = ParseValues(ReadJson(places_.activatedFile, "{}")).values;
+    activated_ = ParseValues(ReadJson(places_.activatedFile, "{}"));
   } catch (const std::runtime_error& failure) {
     log::Warn("{} is ignored: {}.", places_.activatedFile.string(), failure.what());
   }
@@ -127,14 +164,22 @@ void JsonRemoteConfig::Answer(Outcome outcome, const std::function<void(const Fe
 }
 
 void JsonRemoteConfig::Activate(const std::vector<std::string>& refused, Callback done) {
-  Values values = fetched_.values;
+  Fetched next = fetched_;
   for (const std::string& key : refused) {
-    values.erase(key);
-    if (activated_.contains(key)) values[key] = activated_[key];
+    next.values.erase(key);
+    next.texts.erase(key);
+    if (const auto old = activated_.values.find(key); old != activated_.values.end()) {
+      next.values.insert(*old);
+      if (activated_.texts.contains(key)) next.texts.insert(key);
+    }
   }
-  if (values != activated_) {
-    activated_ = std::move(values);
-    if (!ReplaceFile(places_.activatedFile, Json(activated_).dump(2))) {
+  if (next.values != activated_.values) {
+    activated_ = std::move(next);
+    const std::optional<std::string> text = KeptText(activated_);
+    if (!text) {
+      log::Info("The remote values last for this run only: kept, they would be more than {} of {}.",
+                DescribeBytes(kMiB), places_.activatedFile.string());
+    } else if (!ReplaceFile(places_.activatedFile, *text)) {
       log::Info("The remote values last for this run only: {} cannot be written.",
                 places_.activatedFile.string());
     }
@@ -143,7 +188,7 @@ void JsonRemoteConfig::Activate(const std::vector<std::string>& refused, Callbac
 }
 
 std::string JsonRemoteConfig::GetValue(const std::string& key) const {
-  for (const Values* values : {&activated_, &defaults_}) {
+  for (const Values* values : {&activated_.values, &defaults_}) {
     if (values->contains(key)) return values->at(key);
   }
   return {};

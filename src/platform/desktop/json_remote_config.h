@@ -43,8 +43,8 @@ class JsonRemoteConfig : public RemoteConfigService {
 
   Mailbox& mailbox_;
   Places places_;
-  Values defaults_, activated_;
-  Fetched fetched_;
+  Values defaults_;
+  Fetched fetched_, activated_;
   /// Shared with the thread that downloads, which may outlive this.
   std::shared_ptr<Transfer> transfer_;
 };

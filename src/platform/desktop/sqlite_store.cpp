@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How long a write waits for another copy of the game that shares the file.
+/// How long a write waits for another program that is writing to the file. Once the file has answered
+/// busy, later writes do not wait at all until one gets through: each would wait in vain, and a start makes
+/// a hundred of them.
 constexpr int kBusyTimeoutMs = 250;
 
 /// The one table, as the file's schema lists it once made.
@@ -37,6 +39,10 @@ struct ReadOnly : std::runtime_error {
 };
 /// What stands at the path now is not the file that was opened.
 struct Moved : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+/// Another program holds the file's write lock.
+struct Busy : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
@@ -71,14 +77,20 @@ std::string Uri(const fs::path& file, const char* query) {
   return uri + "?" + query;
 }
 
+struct ReadOnlyWay {
+  std::string uri;
+  bool whole;  ///< whether it reads all that was saved
+};
+
 /// Without a journal that holds anything, the file is all there is. It is then read as it stands, which
 /// writes nothing at all: even a plain read would want to make a journal index beside it. Where that index
-/// can neither be found nor made, the file alone is the best there is.
-std::string ReadOnlyUri(const fs::path& file) {
+/// can neither be found nor made, the file alone is the best there is, though it lacks the journal's last
+/// commits.
+ReadOnlyWay ReadOnlyUri(const fs::path& file) {
   std::error_code absent;
   const bool journal = fs::file_size(file.string() + "-wal", absent) > 0 && !absent;
   const bool index = fs::exists(file.string() + "-shm", absent) || Writable(file.parent_path());
-  return Uri(file, journal && index ? "mode=ro" : "immutable=1");
+  return {Uri(file, journal && index ? "mode=ro" : "immutable=1"), !journal || index};
 }
 
 /// Renames the file and its journal to a name that is not taken yet, and gives that name.
@@ -98,19 +110,20 @@ fs::path SetAside(const fs::path& file) {
 /// The open file. Every failure is thrown.
 class SqliteStore::Database {
  public:
-  /// Fills `values` before it writes anything. A file that cannot be written is only read, and then this
-  /// throws.
-  Database(const fs::path& file, Values& values) {
-    const bool writable =
-        fs::exists(file) ? Writable(file) && Writable(file.parent_path()) : Writable(file.parent_path());
+  /// Gives the file's rows in `read` before it writes anything, so that they are there even if it throws
+  /// later. A file that cannot be written, or that is only to be read, is only read, and then this throws.
+  Database(const fs::path& file, std::optional<Read>& read, int waitMs, bool onlyRead = false) {
+    const bool writable = !onlyRead && (fs::exists(file) ? Writable(file) && Writable(file.parent_path())
+                                                         : Writable(file.parent_path()));
     if (writable) MatchCompanions(file);
+    const ReadOnlyWay way = writable ? ReadOnlyWay{"", true} : ReadOnlyUri(file);
     sqlite3* connection = nullptr;
     const int status = writable ? sqlite3_open(file.c_str(), &connection)
-                                : sqlite3_open_v2(ReadOnlyUri(file).c_str(), &connection,
+                                : sqlite3_open_v2(way.uri.c_str(), &connection,
                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    Wait(waitMs);
 
     // Closing would fold the journal into the file; a damaged pair is to be kept as it was found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -120,10 +133,7 @@ class SqliteStore::Database {
     if (!schema.empty() && schema != fmt::format("CREATE TABLE {}", kTable)) {
       throw Damaged("its tables are not the game's");
     }
-    if (!schema.empty()) {
-      Values read = ReadAll();
-      values.merge(read);
-    }
+    read = Read{schema.empty() ? Values() : ReadAll(), way.whole};
     if (!writable) throw ReadOnly("the file or its folder is read-only");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -159,6 +169,8 @@ class SqliteStore::Database {
     }
   }
 
+  void Wait(int milliseconds) { sqlite3_busy_timeout(connection_.get(), milliseconds); }
+
   /// Leaves whatever is at the path now alone when closing: no fold of the journal, which would also
   /// delete the journal there by its name.
   void Abandon() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
@@ -184,6 +196,7 @@ class SqliteStore::Database {
     const char* reason = sqlite3_errmsg(connection_.get());
     // Our statements are fixed, so a plain error means that the tables are not ours.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(reason);
+    if ((status & 0xff) == SQLITE_BUSY) throw Busy(reason);
     throw std::runtime_error(reason);
   }
 
@@ -243,38 +256,102 @@ class SqliteStore::Database {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
 };
 
-SqliteStore::SqliteStore(const fs::path& file) : file_(fs::absolute(file)) {
+SqliteStore::SqliteStore(const fs::path& file) : file_(fs::absolute(file)), waitMs_(kBusyTimeoutMs) {
+  std::error_code unknown;
+  // With no file there is nothing to read, and all that the run writes is new.
+  known_ = !fs::exists(file_, unknown) && !unknown;
   try {
     Open();
   } catch (const ReadOnly& failure) {
     WarnUnsaved(failure.what(), false);
   } catch (const std::runtime_error& failure) {
-    reopen_ = true;
-    WarnUnsaved(failure.what(), true);
+    if (dynamic_cast<const Busy*>(&failure)) waitMs_ = 0;
+    if (!known_) ReadAsItStands();
+    // A file that could not be read is left as it is: the run builds on first-start values, and would
+    // write them over progress that it has never seen.
+    reopen_ = known_;
+    WarnUnsaved(
+        known_ ? failure.what() : fmt::format("the saved progress cannot be read: {}", failure.what()),
+        known_);
   }
 }
 
 SqliteStore::~SqliteStore() {
   try {
+    // The last chance is worth the wait.
+    if (database_) database_->Wait(waitMs_ = kBusyTimeoutMs);
     Save();
   } catch (...) {
     // Nothing more can be done for them.
   }
 }
 
+std::optional<std::string> SqliteStore::PathTooLong(const fs::path& file) {
+  // The database names the journals beside a file by its full path and a suffix, and wants room for the
+  // longest suffix, "-journal", within its limit.
+  constexpr int kSuffix = 8;
+  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+  const std::string path = fs::absolute(file);
+  std::string full(16 * PATH_MAX, '\0');
+  // Other failures, such as a folder that cannot be looked into, are the store's to report when it opens.
+  if (system->xFullPathname(system, path.c_str(), static_cast<int>(full.size()), full.data()) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  full.resize(full.find('\0'));
+  if (std::ssize(full) + kSuffix <= system->mxPathname) return std::nullopt;
+  return fmt::format(
+      "{}: the path is too long to keep progress in ({} characters with links followed, where "
+      "at most {} will do).",
+      path, full.size(), system->mxPathname - kSuffix);
+}
+
 void SqliteStore::Open() {
   fs::create_directories(file_.parent_path());
+  std::optional<Read> read;
   try {
-    database_ = std::make_unique<Database>(file_, values_);
+    database_ = std::make_unique<Database>(file_, read, waitMs_);
   } catch (const Damaged& damage) {
     const fs::path kept = SetAside(file_);
     log::Warn("The saved progress is damaged ({}). It is kept as {} and the game starts fresh.",
               damage.what(), kept.string());
-    database_ = std::make_unique<Database>(file_, values_);
-    // Opened again in the midst of a run, the fresh file still has to hold all that the run knows.
+    // Nothing in it is worth reading. Opened again in the midst of a run, the fresh file still has to hold
+    // all that the run knows.
+    known_ = true;
     for (const auto& [key, value] : values_) unsaved_.insert(key);
+    database_ = std::make_unique<Database>(file_, read, waitMs_);
+    reopen_ = false;
+    return;
+  } catch (const std::runtime_error&) {
+    if (read) Adopt(*std::move(read));
+    throw;
   }
+  Adopt(*std::move(read));
   reopen_ = false;
+}
+
+void SqliteStore::ReadAsItStands() {
+  std::optional<Read> read;
+  try {
+    const Database reader(file_, read, waitMs_, /*onlyRead=*/true);
+  } catch (const Damaged&) {
+    // Nothing in it is worth keeping: once it can be opened, it is set aside and all begins anew.
+    known_ = true;
+  } catch (const std::runtime_error&) {
+    if (read) Adopt(*std::move(read));
+  }
+}
+
+void SqliteStore::Adopt(Read read) {
+  // The run's own word on a key stands over the file's, a deletion as much as a value.
+  for (const std::string& key : unsaved_) {
+    if (auto mine = values_.extract(key)) {
+      read.rows.insert_or_assign(key, std::move(mine.mapped()));
+    } else {
+      read.rows.erase(key);
+    }
+  }
+  values_ = std::move(read.rows);
+  known_ = known_ || read.whole;
 }
 
 std::vector<std::string> SqliteStore::KeysStartingWith(const std::string& prefix) const {
@@ -334,6 +411,7 @@ void SqliteStore::Save() {
     if (!database_) return;
     database_->Write(unsaved_, values_);
     unsaved_.clear();
+    if (std::exchange(waitMs_, kBusyTimeoutMs) != kBusyTimeoutMs) database_->Wait(waitMs_);
     if (std::exchange(failing_, Failing::No) != Failing::No) {
       log::Info("Progress is saved again to {}.", file_.string());
     }
@@ -344,12 +422,16 @@ void SqliteStore::Save() {
   } catch (const ReadOnly& failure) {
     reopen_ = false;
     WarnUnsaved(failure.what(), false);
+  } catch (const Busy& failure) {
+    waitMs_ = 0;
+    if (database_) database_->Wait(waitMs_);
+    WarnUnsaved(failure.what(), true);
   } catch (const std::runtime_error& failure) {
     WarnUnsaved(failure.what(), true);
   }
 }
 
-void SqliteStore::WarnUnsaved(const char* reason, bool later) {
+void SqliteStore::WarnUnsaved(const std::string& reason, bool later) {
   const Failing now = later ? Failing::ForNow : Failing::ForGood;
   if (failing_ >= now) return;
   failing_ = now;
