@@ -47,8 +47,9 @@ void GameManager::Load(int index, GameType type) {
   CancelCalls();
   ++Data().NumLevelPlay;
   curGameType = type;
-  InputController::Ins->SetIsPlaying(true);
+  InputController::Ins->SetIsPlaying(false);  // what is held lets go before it goes
   DestroyLevel();
+  InputController::Ins->SetIsPlaying(true);
   isRunTime = won_ = askedWhileLost_ = false;
   gameState = GameState::Playing;
   curLevelIndex = index;
@@ -75,8 +76,8 @@ void GameManager::CheckWin(Callback afterWin) {
   // the level goes on.
   if (gameState == GameState::End && !won_) askedWhileLost_ = true;
   if (!playing() || !curLevel || !curLevel->CheckWin(std::move(afterWin))) return;
+  won_ = true;  // before the stop, whose letting go is no ask while lost
   StopPlay(GameState::End);
-  won_ = true;
   Data().AddLevelWinNum(curLevelIndex, curGameType);
   ReportStage("win");
   if (curGameType == GameType::Extra) Data().SetCurExtraLevel(curLevelIndex + 1);
