@@ -44,10 +44,9 @@ bool ReadRemote(RemoteEntry entry, Number& value) {
 LevelController* GameManager::level() const { return curLevel; }
 
 void GameManager::Load(int index, GameType type) {
-  CancelCalls();
+  StopPlay(GameState::None);  // what is held lets go before the level goes, and asks for nothing
   ++Data().NumLevelPlay;
   curGameType = type;
-  InputController::Ins->SetIsPlaying(false);  // what is held lets go before it goes
   DestroyLevel();
   InputController::Ins->SetIsPlaying(true);
   isRunTime = won_ = askedWhileLost_ = false;
