@@ -25,6 +25,11 @@ class BaseItemController : public Component {
   virtual void OnDragItem(Vec2 pos) = 0;
   /// Asks whether the level is won. It never comes if input is switched off first, as at a win or a loss.
   virtual void OnEndTouchItem();
+  /// Instead of that end: input was switched off under the finger, as when play stops at a win, a loss or
+  /// a level that goes away. An item that keeps anything going while it is held (an effect, a loop, an aim,
+  /// a place off its home) ends it here as its release would, but plays no move and asks for no win: a pull
+  /// is called off, not let fly. It comes once, however many fingers held the item.
+  virtual void OnCancelTouchItem() {}
   virtual void OnLose();
   /// The level goes on after it was lost. An item that has run its course meanwhile, whether it lost the
   /// level itself or failed while the level was already lost, starts that course again here.

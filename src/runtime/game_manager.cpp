@@ -44,11 +44,11 @@ bool ReadRemote(RemoteEntry entry, Number& value) {
 LevelController* GameManager::level() const { return curLevel; }
 
 void GameManager::Load(int index, GameType type) {
-  CancelCalls();
+  StopPlay(GameState::None);  // what is held lets go before the level goes, and asks for nothing
   ++Data().NumLevelPlay;
   curGameType = type;
-  InputController::Ins->SetIsPlaying(true);
   DestroyLevel();
+  InputController::Ins->SetIsPlaying(true);
   isRunTime = won_ = askedWhileLost_ = false;
   gameState = GameState::Playing;
   curLevelIndex = index;
@@ -75,8 +75,8 @@ void GameManager::CheckWin(Callback afterWin) {
   // the level goes on.
   if (gameState == GameState::End && !won_) askedWhileLost_ = true;
   if (!playing() || !curLevel || !curLevel->CheckWin(std::move(afterWin))) return;
+  won_ = true;  // before the stop, whose letting go is no ask while lost
   StopPlay(GameState::End);
-  won_ = true;
   Data().AddLevelWinNum(curLevelIndex, curGameType);
   ReportStage("win");
   if (curGameType == GameType::Extra) Data().SetCurExtraLevel(curLevelIndex + 1);

@@ -1,5 +1,8 @@
 #include "runtime/input_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/pointers.h"
@@ -8,7 +11,20 @@ namespace fb {
 
 void InputController::SetIsPlaying(bool value) {
   isPlaying = value;
-  if (!value) curItem.clear();
+  if (value) return;
+  // The slots are emptied first: an item may switch input off again, or be touched anew, as it lets go.
+  std::vector<Ref<BaseItemController>> held = std::exchange(curItem, {});
+  for (size_t i = 0; i < held.size(); ++i) {
+    const bool first = std::ranges::none_of(held.begin(), held.begin() + i,
+                                            [&](BaseItemController* other) { return other == held[i]; });
+    if (held[i] && first) held[i]->OnCancelTouchItem();  // one may have destroyed another meanwhile
+  }
+}
+
+void InputController::CancelTouch(int finger) {
+  if (finger >= std::ssize(curItem)) return;
+  BaseItemController* item = std::exchange(curItem[finger], nullptr);
+  if (item && std::ranges::count(curItem, item) == 0) item->OnCancelTouchItem();
 }
 
 bool InputController::CheckUI(Vec2 pos) const { return scene().pointers().CoversGame(pos); }
@@ -48,7 +64,9 @@ void InputController::EarlyUpdate() {
       OnTouchAction(TouchState::Start, touch.fingerId, point);
     } else if (touch.phase == TouchPhase::Ended) {
       OnTouchAction(TouchState::End, touch.fingerId, point);
-    } else if (touch.phase != TouchPhase::Canceled && !CheckUI(touch.position)) {
+    } else if (touch.phase == TouchPhase::Canceled) {
+      CancelTouch(touch.fingerId);
+    } else if (!CheckUI(touch.position)) {
       OnTouchAction(TouchState::Drag, touch.fingerId, point);
     }
   }

@@ -17,13 +17,15 @@ class InputController : public Component {
   LayerMask itemMask;
 
   bool IsPlaying() const { return isPlaying; }
-  /// Switching off lets go of every held item, without an end of touch.
+  /// Switching off lets go of every held item: each gets `OnCancelTouchItem` in place of its end of touch.
   void SetIsPlaying(bool value);
 
   /// Whether a screen point is over an interface element other than a scroll view.
   bool CheckUI(Vec2 pos) const;
   /// `itemId` is the finger's id.
   void OnTouchAction(TouchState state, int itemId, Vec2 worldPos);
+  /// The device took the finger away: its item is let go as when play stops, unless another finger holds it.
+  void CancelTouch(int finger);
   /// The item that a touch at this world point would get.
   BaseItemController* ItemAt(Vec2 worldPos) const;
   /// The finger whose touch is being handed to an item just now.

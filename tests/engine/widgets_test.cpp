@@ -53,6 +53,32 @@ TEST_F(WidgetsTest, ReportsThatArriveTogetherComeOnConsecutiveFrames) {
   EXPECT_THAT(Phases(), ElementsAre(Began, Canceled, Began, Ended));
 }
 
+TEST(InputTest, AFingerKeptFromTheGameIsHiddenFromItAtOnceAndUntilItLifts) {
+  Input input;
+  const auto fingers = [](const std::vector<Touch>& touches) {
+    std::vector<int> ids;
+    for (const Touch& touch : touches) ids.push_back(touch.fingerId);
+    return ids;
+  };
+  input.Press(0, {1, 1});
+  input.Press(1, {5, 5});
+  input.BeginFrame();
+  input.KeepFromGame(0);
+  EXPECT_THAT(fingers(input.touches()), ElementsAre(1)) << "the frame it came down in";
+  EXPECT_THAT(fingers(input.allTouches()), ElementsAre(0, 1));
+
+  input.Move(0, {2, 2});
+  input.BeginFrame();
+  input.Release(0, {2, 2});
+  input.BeginFrame();
+  EXPECT_THAT(fingers(input.touches()), ElementsAre(1));
+  EXPECT_EQ(input.allTouches()[0].phase, Ended);
+
+  input.Press(0, {3, 3});  // the next touch of that finger is the game's again
+  input.BeginFrame();
+  EXPECT_THAT(fingers(input.touches()), ElementsAre(1, 0));
+}
+
 TEST_F(WidgetsTest, AClickGoesToTheTopmostTargetAndMustEndOnIt) {
   Load(R"(
     children:

@@ -124,6 +124,33 @@ TEST_F(ArcadeTest, ABootEmptiesTheBasketAndThePoolStaysSmall) {
   EXPECT_LE(picker.spawnManager->items.size(), 5u);
 }
 
+TEST_F(ArcadeTest, WhileTheLevelStandsLostTheBasketMeetsNothingAndAContinueFindsItsCount) {
+  Player& player = PlayLevel("boot-tree");
+  const auto& picker = player.First<MoveCollectItemController>();
+  player.Tap("basket");
+  const auto dropIn = [&](int id) {
+    CollectItemWinPosCheck& item = picker.spawnManager->GetItem();
+    item.SetSprite(picker.spawnManager->itemSprites[id], id);
+    item.object().SetPosition(player.At("mouth"));
+    player.Step();
+    return &item.object();
+  };
+  dropIn(0);
+  dropIn(1);
+  GameManager::Ins->OnLose();
+  player.Find("boot1").SetPosition(player.At("mouth"));
+  player.Wait(1.2f);
+  Object* missed = dropIn(2);
+  EXPECT_EQ(picker.numText->text, "2/6");
+  EXPECT_TRUE(picker.moveTarget->shown());
+
+  player.Find("boot1").SetPosition(player.At("lane1"));
+  missed->SetPosition(player.At("lane2"));
+  GameManager::Ins->OnContinue();
+  dropIn(3);
+  EXPECT_EQ(picker.numText->text, "3/6");
+}
+
 TEST_F(ArcadeTest, ACatcherLeftWhereItStartsCatchesNothing) {
   {
     Player& player = PlayLevel("burger-rain");

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "mechanics/sort_merge/color_sort_liquid.h"
 #include "mechanics/sort_merge/drop_merge_item_manager.h"
 #include "runtime/game_manager.h"
@@ -46,7 +48,7 @@ TEST_F(WaterSortTest, ARefusedPourLowersTheTubeAndSelectsNothing) {
   EXPECT_THAT(player.At("tube1"), IsAt(home + Canvas(0, 100))) << "quick taps do not add up";
 }
 
-TEST_F(WaterSortTest, APourMovesTheWholeRunWhileTapsAreIgnored) {
+TEST_F(WaterSortTest, APourMovesTheWholeRunAndATapDuringItIsTakenAfterIt) {
   Player& player = PlayTubes();
   const auto& source = player.Find<ColorSortItemController>("tube1");
   const auto& target = player.Find<ColorSortItemController>("tube2");
@@ -65,8 +67,29 @@ TEST_F(WaterSortTest, APourMovesTheWholeRunWhileTapsAreIgnored) {
   EXPECT_FALSE(source.isCheck) << "one colour, but not full";
   EXPECT_TRUE(target.isCheck);
   EXPECT_THAT(player.At("tube1"), IsAt(home));
-  EXPECT_THAT(player.At("tube4"), IsAt(bystander));
+  EXPECT_THAT(player.At("tube4"), IsAt(bystander + Canvas(0, 100))) << "picked up after the pour";
   EXPECT_THAT(SoundsPlaying(), Not(Contains("pour-loop")));
+}
+
+TEST_F(WaterSortTest, FourQuickPoursAllHappen) {
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [rack/*]}]}
+    children:
+      - use: props/tube-rack
+        children:
+          - {use: props/tube, at: [-315, 96], with: {id: 1, tiles: [Red, Yellow]}}
+          - {use: props/tube, at: [-149, 96], with: {id: 2, tiles: [Yellow]}}
+          - {use: props/tube, at: [17, 96], with: {id: 3, tiles: [Red]}}
+          - {use: props/tube, at: [183, 96], with: {id: 4, tiles: []}})");
+  std::vector<Vec2> homes;
+  for (const char* tube : {"tube1", "tube2", "tube3"}) homes.push_back(player.At(tube));
+  for (const char* tube : {"tube1", "tube2", "tube3", "tube1", "tube2", "tube3", "tube1", "tube2"})
+    player.Tap(tube);
+  player.Wait(10);
+  EXPECT_THAT(player.Find<ColorSortItemController>("tube1").tiles(), ElementsAre());
+  EXPECT_THAT(player.Find<ColorSortItemController>("tube2").tiles(), ElementsAre(Red, Red));
+  EXPECT_THAT(player.Find<ColorSortItemController>("tube3").tiles(), ElementsAre(Yellow, Yellow));
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(player.At(fmt::format("tube{}", i + 1)), IsAt(homes[i])) << i;
 }
 
 TEST_F(WaterSortTest, ATubeThatNoPourTouchesIsJudgedToo) {

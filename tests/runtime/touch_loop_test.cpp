@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/input.h"
 #include "runtime/input_controller.h"
 #include "runtime/runtime_fixture.h"
@@ -25,8 +27,6 @@ class TouchLoopTest : public RuntimeTest {
   std::string Calls() { return std::exchange(calls_, {}); }
 
   const Vec2 onA = Canvas(-200, 0), onB = Canvas(200, 0), onButtonOverA = Canvas(-200, 100);
-
- private:
   std::string calls_;
 };
 
@@ -58,7 +58,7 @@ TEST_F(TouchLoopTest, AButtonKeepsTheFingerThatComesDownOnItAndStopsTheDragsOfOt
   EXPECT_EQ(Calls(), "a<a>");
 }
 
-TEST_F(TouchLoopTest, ACancelledTouchADestroyedItemAndAWinGetNoEnd) {
+TEST_F(TouchLoopTest, ACancelledTouchADestroyedItemAndAWinGetNoEndButTheLiveItemsAreLetGo) {
   player->Press(onA, 1);
   stage().scene().input().Cancel(1);
   player->Step(2);
@@ -69,7 +69,31 @@ TEST_F(TouchLoopTest, ACancelledTouchADestroyedItemAndAWinGetNoEnd) {
   game().CheckWin();
   player->Release();
   player->Tap(onB);
-  EXPECT_EQ(Calls(), "a<c<b<");
+  EXPECT_EQ(Calls(), "a<a~c<b<b~");
+}
+
+TEST_F(TouchLoopTest, WhenPlayStopsEachHeldItemIsLetGoOnceAndTheFingersThenReachNothing) {
+  const std::pair<const char*, std::function<void()>> stops[] = {
+      {"a loss", [] { game().OnLose(); }},
+      {"a replay", [] { game().OnReplay(); }},
+      {"a quit", [] { game().QuitGame(); }},
+  };
+  for (const auto& [what, stop] : stops) {
+    SCOPED_TRACE(what);
+    player->Press(onA, 0);
+    player->Press(onA, 1);
+    player->Press(onB, 2);
+    Calls();
+    stop();
+    player->Move(onB, 0);
+    for (int finger : {0, 1, 2}) player->Release(finger);
+    EXPECT_EQ(Calls(), "a~b~");
+    Enter(0);
+    for (const char* name : {"a", "b"}) player->Find(name).Add<Witness>().calls = &calls_;
+  }
+  player->Step();
+  player->Tap(onB);
+  EXPECT_EQ(Calls(), "b<b-b>") << "a new touch";
 }
 
 }  // namespace

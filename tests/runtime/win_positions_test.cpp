@@ -70,10 +70,14 @@ TEST_F(WinPositionsTest, AnEffectSlotOpensAgainAfterItsTime) {
 }
 
 TEST_F(WinPositionsTest, ATargetFallsAwayAfterEnoughHits) {
-  auto& target = Make<RemoveWinPosCheck>("numRemove: 2, rb: .", "Rigidbody: {simulated: false}");
+  auto& target =
+      Make<RemoveWinPosCheck>("numRemove: 3, rb: ., washedScale: 0.5", "Rigidbody: {simulated: false}");
   target.AddStep();
   Wait(1);
   EXPECT_EQ(target.object().position().y, 0);
+  EXPECT_THAT(target.object().scale(), IsNear(Vec2(0.75f), 1e-4f)) << "a hit shows, and stays shown";
+  target.AddStep();
+  EXPECT_THAT(target.object().scale(), IsNear(Vec2(0.5f), 1e-4f));
   target.AddStep();
   Wait(3);
   EXPECT_FALSE(target.object().shown());

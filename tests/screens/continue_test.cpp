@@ -1,5 +1,7 @@
 // Every way to lose an extra level, each followed by the popup's Continue and a win.
 
+#include "engine/particles/particle_system.h"
+#include "mechanics/aim_throw/block_ball_item_controller.h"
 #include "mechanics/drag_slots/fake_item_controller.h"
 #include "mechanics/rotate/safe_item_controller.h"
 #include "mechanics/tap/capcha_item_manager.h"
@@ -105,6 +107,81 @@ TEST_F(ContinueTest, EveryLossCanBeContinuedAndWon) {
       playtest::Solution(assets, {.folder = loss.level}).Play(*player);
     }
     player->WaitUntil([&] { return player->won(); }, "the win", 5);
+  }
+}
+
+/// A tool held when the clock runs out, let go under the lose popup.
+struct HeldCase {
+  const char* what;
+  std::string level;
+  std::function<void(Player&, Assets&)> hold;  ///< from the start, leaving a finger down
+  std::function<void(Player&)> check;          ///< after Continue; a fresh touch must work as before
+};
+
+bool Playing(Player& player, const std::string& particles) {
+  return player.Find<ParticleSystem>(particles).isPlaying();
+}
+
+const HeldCase kHeld[] = {
+    {"the hose", "ExtraLevels/002-car-wash",
+     [](Player& player, Assets&) {
+       player.Press(player.At("hose"));
+       player.Move(player.At("hose") + Canvas(-60, 0));
+     },
+     [](Player& player) {
+       EXPECT_FALSE(Playing(player, "water")) << "sprays on its own";
+       player.Press(player.At("hose"));
+       player.Step(5);
+       EXPECT_TRUE(Playing(player, "water"));
+       player.Release();
+     }},
+    {"the broom", "ExtraLevels/008-buried-treasure",
+     [](Player& player, Assets&) {
+       player.Press(player.At("broom"));
+       player.Move(player.At("broom") + Canvas(-200, 100));
+     },
+     [](Player& player) {
+       EXPECT_FALSE(Playing(player, "bristles")) << "sweeps on its own";
+       const Vec2 home = player.At("broom");
+       player.Press(home);
+       player.Glide(home + Canvas(-200, 100));
+       EXPECT_TRUE(Playing(player, "bristles"));
+       player.Release();
+       player.Wait(1);
+       EXPECT_THAT(player.At("broom"), IsNear(home, 0.05f)) << "back home after the sweep";
+     }},
+    {"the ball pulled back", "ExtraLevels/007-funfair",
+     [](Player& player, Assets& assets) {
+       playtest::Solution(assets, {.folder = "ExtraLevels/007-funfair"}).PlayUntilHandOver(player, 1);
+       const Vec2 ball = player.At("ball");
+       player.Press(ball + Canvas(0, -80));
+       player.Glide(ball + Canvas(-150, -150));
+     },
+     [](Player& player) {
+       EXPECT_FALSE(player.Find("arrow").shown()) << "the old aim is kept";
+       const Vec2 ball = player.At("ball");
+       player.Press(ball + Canvas(0, -80));
+       player.Glide(ball + Canvas(150, -150));
+       player.Release();
+       player.Wait(0.3f);
+       EXPECT_TRUE(player.First<BlockBallItemController>().flying());
+       EXPECT_LT(player.At("ball").x, ball.x - 0.2f) << "thrown along the new aim";
+     }},
+};
+
+TEST_F(ContinueTest, AToolHeldAtTheLossIsLetGoAndTouchedAnewAfterContinue) {
+  for (const HeldCase& held : kHeld) {
+    SCOPED_TRACE(held.what);
+    Assets& assets = PlayAsExtraLevel("use: " + held.level + "/scene");
+    held.hold(*player, assets);
+    player->WaitUntil([&] { return player->lost(); }, "the loss", 200);
+    player->Wait(0.5f);
+    player->Release();
+    go->Click(UIConfig::ExtraLose, "continue");
+    CompleteHouseAd(*player);
+    player->Wait(1);
+    ASSERT_FALSE(player->lost());
+    held.check(*player);
   }
 }
 

@@ -6,8 +6,8 @@
 
 namespace fb {
 
-/// An item that writes down the touches it gets: "a<" for a start, "a-" for a run of drags and "a>" for an
-/// end.
+/// An item that writes down the touches it gets: "a<" for a start, "a-" for a run of drags, "a>" for an
+/// end and "a~" for a touch that play took away.
 class Witness : public BaseItemController {
  public:
   std::string* calls = nullptr;
@@ -17,6 +17,7 @@ class Witness : public BaseItemController {
     if (!calls->ends_with(object().name + "-")) *calls += object().name + "-";
   }
   void OnEndTouchItem() override { *calls += object().name + ">"; }
+  void OnCancelTouchItem() override { *calls += object().name + "~"; }
 
   COMPONENT(Witness, BaseItemController)
 };

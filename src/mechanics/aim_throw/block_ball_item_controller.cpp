@@ -77,6 +77,10 @@ void BlockBallItemController::OnEndTouchItem() {
   ball->StartMove(NotLevel(startArrow->up()), moveTarget->position().y - kLoseDepth);
 }
 
+void BlockBallItemController::OnCancelTouchItem() {
+  if (!isBallMove) startArrow->Hide();
+}
+
 void BlockBallItemController::Validate(Checker& check) const {
   check.That(!ballStartPos->IsWithin(ball->object()) && !object().IsWithin(ball->object()), ball,
              "must not contain what it is to be put in");

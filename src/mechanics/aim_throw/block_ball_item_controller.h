@@ -53,6 +53,8 @@ class BlockBallItemController : public BaseItemController {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  /// Takes back the aim: the ball stays on the paddle.
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
   void Start() override { ResetGame(); }
   void Update() override;

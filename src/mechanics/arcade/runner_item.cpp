@@ -38,6 +38,8 @@ void RunnerItem::Validate(Checker& check) const {
 }
 
 void RunnerItem::Update() {
+  // While the level stands lost what falls on meets nothing, so a Continue finds the count as it was.
+  if (GameManager::Ins && !GameManager::Ins->playing()) return;
   for (WinPosCheck* thing : physics().Touching(*checkCollider, checkMask).All<WinPosCheck>()) {
     if (running()) OnContact(*thing);
   }

@@ -20,6 +20,9 @@ class CleanTool : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) final;
   void OnEndTouchItem() final;
+  /// As a release: the tool goes home, or hands over if it has finished. The manager's ask for the win that
+  /// may follow does nothing once play has stopped, and is made again if the level goes on.
+  void OnCancelTouchItem() final { OnEndTouchItem(); }
   void Validate(Checker& check) const override;
 
   COMPONENT(CleanTool, DraggableItem, spawnItemId, distantToSpawn, checkLayerMask, cleanItemPool,

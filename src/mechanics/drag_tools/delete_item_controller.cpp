@@ -33,12 +33,16 @@ void DeleteItemController::OnDragItem(Vec2 pos) {
 }
 
 void DeleteItemController::OnEndTouchItem() {
+  OnCancelTouchItem();
+  DraggableItem::OnEndTouchItem();
+}
+
+void DeleteItemController::OnCancelTouchItem() {
   EndStroke();
   if (isScale) ScaleTo(normalScale);
   holdSource.Stop();
   StopEffect(onHoldEffect);
   StopEffect(moveEffect);
-  DraggableItem::OnEndTouchItem();
 }
 
 void DeleteItemController::Validate(Checker& check) const {

@@ -39,6 +39,8 @@ class DeleteItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  /// Ends the stroke and goes home.
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(DeleteItemController, DraggableItem, deleteLineRenderer, checkMask, wrongMask, totalNumPoint,

@@ -26,9 +26,13 @@ void EraseItemController::OnDragItem(Vec2 pos) {
 }
 
 void EraseItemController::OnEndTouchItem() {
+  OnCancelTouchItem();
+  BaseItemController::OnEndTouchItem();
+}
+
+void EraseItemController::OnCancelTouchItem() {
   holdAS.Stop();
   moveItem->Hide();
-  BaseItemController::OnEndTouchItem();
   StopEffect(holdEffect);
 }
 

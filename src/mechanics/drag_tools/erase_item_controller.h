@@ -22,6 +22,8 @@ class EraseItemController : public BaseItemController {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  /// Puts the sponge away.
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(EraseItemController, BaseItemController, moveItem, checkPos, checkMask, totalNumPoint,

@@ -21,6 +21,10 @@ void SprayItemController::OnDragItem(Vec2 pos) {
 
 void SprayItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
+  OnCancelTouchItem();
+}
+
+void SprayItemController::OnCancelTouchItem() {
   StopEffect(holdEffect);
   holdSource.Stop();
 }

@@ -21,6 +21,8 @@ class SprayItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  /// Stops spraying.
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override { check.Set(checkMask); }
 
   COMPONENT(SprayItemController, DraggableItem, checkPos, checkMask, circleCastRadius, holdEffect, holdSFX,

@@ -187,10 +187,10 @@ void ColorSortItemController::PivotOn(float corner) {
 }
 
 void ColorSortItemController::EndPour(ColorSortItemController& other) {
-  manager->CanSelect = true;
   CheckIsPass();
   other.CheckIsPass();
   CheckWin();
+  manager->OnPourEnd();
 }
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 #include "mechanics/sort_merge/color_sort_item_manager.h"
 
 #include "mechanics/sort_merge/color_sort_item_controller.h"
+#include "runtime/game_manager.h"
 
 namespace fb {
 
@@ -18,7 +19,7 @@ Color ColorSortItemManager::GetColor(ColorType type) {
 }
 
 void ColorSortItemManager::OnItemSelect(ColorSortItemController& item) {
-  if (!CanSelect) return;
+  if (!CanSelect) return waitingTaps_.push_back(&item);
   ColorSortItemController* source = std::exchange(curSelectedItem, nullptr);
   if (!source) {
     if (!item.CanSelect()) return;
@@ -29,6 +30,16 @@ void ColorSortItemManager::OnItemSelect(ColorSortItemController& item) {
     CanSelect = false;
   } else {
     source->OnDeselect();
+  }
+}
+
+void ColorSortItemManager::OnPourEnd() {
+  CanSelect = true;
+  if (GameManager::Ins && !GameManager::Ins->playing()) waitingTaps_.clear();
+  while (CanSelect && !waitingTaps_.empty()) {
+    ColorSortItemController* tube = waitingTaps_.front();
+    waitingTaps_.pop_front();
+    if (tube) OnItemSelect(*tube);  // the next pour waits for its end in turn
   }
 }
 

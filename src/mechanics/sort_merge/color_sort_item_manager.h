@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/line_renderer.h"
@@ -12,7 +13,7 @@ class ColorSortItemController;
 /// Holds the selection, the stream and the colours of a level's tubes.
 class ColorSortItemManager : public Component {
  public:
-  /// Off during a pour.
+  /// Off during a pour; taps meanwhile wait for its end.
   bool CanSelect = true;
   Required<LineRenderer> lineEffect;  ///< the stream
   std::vector<Color> colors;          ///< orange, red, yellow
@@ -20,6 +21,8 @@ class ColorSortItemManager : public Component {
   static Color GetColor(ColorType type);
   /// Picks a tube up, or pours the one that is up into it.
   void OnItemSelect(ColorSortItemController& item);
+  /// Takes the taps that came during the pour, in order, while the level is played.
+  void OnPourEnd();
 
   void Validate(Checker& check) const override { check.AtLeast(colors, 3); }
   /// Before any tube starts, wherever in the tree that stands.
@@ -32,6 +35,7 @@ class ColorSortItemManager : public Component {
   static inline std::vector<Color> Colors;
 
   Ref<ColorSortItemController> curSelectedItem;
+  std::deque<Ref<ColorSortItemController>> waitingTaps_;
 };
 
 }  // namespace fb

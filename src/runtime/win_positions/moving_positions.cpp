@@ -66,7 +66,11 @@ void MoveWinPosCheck::PlayMoveSoundLater() {
 }
 
 void RemoveWinPosCheck::AddStep() {
-  if (++curNum < numRemove) return;
+  if (curNum == 0) fullScale_ = rb->object().scale();
+  if (++curNum < numRemove) {
+    const float done = float(curNum) / float(numRemove - 1);
+    return rb->object().SetScale(fullScale_ * (1 + (washedScale - 1) * done));
+  }
   rb->simulated = true;
   SetShown(turnOnObject, true);
   object().SetAsLastSibling();

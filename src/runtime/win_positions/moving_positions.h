@@ -70,14 +70,18 @@ class RemoveWinPosCheck : public WinPosCheck {
   Required<Rigidbody> rb;
   std::vector<Ref<Object>> turnOnObject;
   float minY = -6.5f;  ///< where it disappears
+  /// The share of its size that `rb` is down to by the last hit before it falls. Each hit takes it a step
+  /// nearer, and it stays so: what is half done looks half done.
+  float washedScale = 1;
 
   void AddStep() override;
   void Update() override;
 
-  COMPONENT(RemoveWinPosCheck, WinPosCheck, numRemove, rb, turnOnObject, minY)
+  COMPONENT(RemoveWinPosCheck, WinPosCheck, numRemove, rb, turnOnObject, minY, washedScale)
 
  private:
   int curNum = 0;
+  Vec2 fullScale_{1};
 };
 
 }  // namespace fb
