@@ -142,6 +142,31 @@ TEST_F(DragPullTest, AStrokeNeedsTheHandleToHaveRisen) {
   EXPECT_NEAR(needle(), 24, 0.01);
 }
 
+TEST_F(DragPullTest, APulledPegGoesUpWithThePigOnItsRope) {
+  Player& player = PlayLevel("pigs-might-fly");
+  player.Press(player.At("handle"));
+  for (int i = 0; i < 5; ++i) {
+    player.Glide(player.At("pump") + Canvas(0, 450));
+    player.Glide(player.At("pump") + Canvas(0, 280));
+  }
+  player.Release();
+  player.Wait(0.6f);
+  ASSERT_TRUE(player.Find("peg").shown());
+  Pull(player, "peg", 0, 200);
+  player.Release();
+  const Object& peg = player.Find("peg");
+  const float pulledTo = player.At(peg).y;
+  const auto rope = [&] { return player.At("tie") - player.At(peg); };
+  const Vec2 taut = rope();
+  player.Wait(0.5f);
+  EXPECT_TRUE(peg.shown());
+  EXPECT_GT(player.At(peg).y, pulledTo);
+  EXPECT_THAT(rope(), IsNear(taut, Canvas(6, 0).x)) << "the peg hangs on its rope, as the pig bobs";
+  player.Wait(3);
+  EXPECT_TRUE(player.won());
+  EXPECT_TRUE(peg.shown());
+}
+
 TEST_F(DragPullTest, AOneWayItemNeverGoesBackIsSilentWhenLetGoAndStopsOnceSolved) {
   Player& player = PlayScene(R"(
     LevelController: {levelSteps: [{levelItems: [end]}]}

@@ -237,7 +237,7 @@ TEST_F(DragToolsTest, TheDryHoseSplutters) {
   EXPECT_THAT(player.At(nozzle), IsNear(still, Canvas(1, 0).x));
 }
 
-TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
+TEST_F(DragToolsTest, AHaulIgnoresTheFingerAndLandsItsCatchInTheBoat) {
   Player& player = PlayLevel("magnet-fishing");
   player.Press(player.At("magnet"));
   player.Move(player.At("key") + Canvas(0, 55));
@@ -247,9 +247,12 @@ TEST_F(DragToolsTest, ACarryIgnoresTheFingerButItsReleaseStopsTheSound) {
   EXPECT_THAT(SoundsPlaying(), Not(Contains("hum-loop")));
 
   player.Wait(0.6f);
-  EXPECT_FALSE(player.Find("key").shown());
-  EXPECT_TRUE(player.Find("tin").shown());
+  EXPECT_THAT(player.At("magnet"), Not(IsAt(player.At("surface")))) << "a haul is slow enough to follow";
+  player.Wait(1);
   EXPECT_THAT(player.At("magnet"), IsAt(player.At("surface")));
+  EXPECT_TRUE(player.Find("tin").shown());
+  EXPECT_TRUE(player.Find("key").shown()) << "the catch lands in the boat and stays there";
+  EXPECT_THAT(player.At("key"), IsAt(player.Find("hold").children()[0]->position()));
 }
 
 TEST_F(DragToolsTest, ACatchCountsWhenItLandsAndIsDoneOnlyWithTheToolLetGo) {

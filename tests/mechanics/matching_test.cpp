@@ -128,11 +128,19 @@ TEST_F(MatchingTest, CardsThatDifferTurnBack) {
   Player& player = PlayLevel("card-trick");
   player.Tap("carrotA");
   player.Tap("doveA");
-  EXPECT_TRUE(player.Find<MemoryItemController>("carrotA").faceUp());
-  player.Wait(0.7f);
+  const Object& face = player.Find("doveA/face");
+  player.Wait(0.6f);
+  EXPECT_TRUE(player.Find<MemoryItemController>("carrotA").faceUp())
+      << "the pair stays up long enough to see";
+  EXPECT_EQ(face.scale().x, 1);
+  player.Wait(0.4f);
+  EXPECT_GT(face.scale().x, 0) << "it turns back with a flip that can be seen";
+  EXPECT_LT(face.scale().x, 1);
+  player.Wait(0.5f);
   for (const char* name : {"carrotA", "doveA"}) {
     EXPECT_FALSE(player.Find<MemoryItemController>(name).isCheck);
     EXPECT_EQ(player.Find(std::string(name) + "/face").scale().x, 0);
+    EXPECT_EQ(player.Find(std::string(name) + "/back").scale().x, 1);
   }
 }
 

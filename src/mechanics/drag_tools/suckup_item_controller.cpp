@@ -28,6 +28,7 @@ void SuckupItemController::OnEndTouchItem() {
 void SuckupItemController::Validate(Checker& check) const {
   check.Set(checkLayer);
   check.Positive(numNeedCollect);
+  check.Positive(moveUpTime);
 }
 
 void SuckupItemController::Start() {
@@ -40,17 +41,33 @@ void SuckupItemController::CarryUp(Object& target) {
   target.SetParent(*checkPos);
   canControl = false;
   tween()
-      .Move(object(), moveUpPos->position(), 0.5f)
+      .Move(object(), moveUpPos->position(), moveUpTime)
       .Linear()
       .OnUpdate([this] { LayRope(); })
       .OnComplete([this, carried = Ref(&target)] {
         canControl = true;
-        Collect(carried);
+        if (numCollected < static_cast<int>(dropPos.size()) && carried) {
+          Land(*carried);
+          Collect(nullptr);
+        } else {
+          Collect(carried);
+        }
       });
 }
 
+void SuckupItemController::Land(Object& target) {
+  Object& place = *dropPos[numCollected];
+  if (Collider* body = target.Get<Collider>()) body->SetEnabled(false);
+  target.SetParent(place);
+  tween()
+      .Sequence()
+      .Insert(0, tween().LocalMove(target, Vec2(0), dropTime))
+      .Insert(0, tween().Scale(target, 1, dropTime))
+      .Insert(0, tween().LocalRotate(target, 0, dropTime));
+}
+
 void SuckupItemController::Collect(Object* target) {
-  SetShown(target, false);
+  if (target) SetShown(target, false);
   PlaySound(checkedSFX);
   if (++numCollected < numNeedCollect) return;
   isCheck = true;

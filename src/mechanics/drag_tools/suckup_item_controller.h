@@ -21,6 +21,11 @@ class SuckupItemController : public DraggableItem {
   /// Where it starts and carries each catch, deaf to the finger meanwhile. Without one, a catch just
   /// vanishes.
   Ref<Object> moveUpPos;
+  float moveUpTime = 0.5f;  ///< seconds for each haul
+  /// Where the hauled catches are laid, one each, in turn; each takes the place's own size and angle, and
+  /// stays. Without any, a catch vanishes at the top of its haul.
+  std::vector<Ref<Object>> dropPos;
+  float dropTime = 0.4f;  ///< seconds from the top of the haul to its place
 
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
@@ -29,11 +34,12 @@ class SuckupItemController : public DraggableItem {
   void Start() override;
 
   COMPONENT(SuckupItemController, DraggableItem, linePos, checkPos, checkLayer, numNeedCollect,
-            circleCheckSize, lineEffect, moveSFX, moveUpPos)
+            circleCheckSize, lineEffect, moveSFX, moveUpPos, moveUpTime, dropPos, dropTime)
 
  private:
   void CarryUp(Object& target);
   void Collect(Object* target);
+  void Land(Object& target);
   void LayRope();
 
   int numCollected = 0;

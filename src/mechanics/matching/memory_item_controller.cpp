@@ -16,16 +16,18 @@ void MemoryItemController::Start() {
 
 Routine MemoryItemController::WaitTurnFaceIE(bool isWait) {
   isAnimRuing = true;
-  if (isWait) co_await Seconds(0.5f);
+  if (isWait) co_await Seconds(manager->showTime);
   isFace = !isFace;
   Object& leaving = isFace ? *backImage : *faceImage;
   Object& coming = isFace ? *faceImage : *backImage;
   turn_ = tween()
               .Sequence()
-              .Append(tween().ScaleX(leaving, 0, 0.05f).Linear())
-              .Append(tween().ScaleX(coming, 1, 0.05f).Linear())
+              .Append(tween().ScaleX(leaving, 0, manager->turnTime).Linear())
+              .Append(tween().ScaleX(coming, 1, manager->turnTime).Linear())
               .OnComplete([this] { isAnimRuing = false; });
 }
+
+void MemoryItemManager::Validate(Checker& check) const { check.Positive(turnTime); }
 
 void MemoryItemManager::OnItemSelect(MemoryItemController& item) {
   MemoryItemController* first = curSelectItem;

@@ -16,7 +16,7 @@ class MemoryItemController : public TappedItem {
   int ItemId() const { return itemId; }
   bool faceUp() const { return isFace; }
   void SetCheck() { isCheck = true; }
-  /// With `isWait`, after half a second.
+  /// With `isWait`, after the manager's `showTime`.
   void TurnFace(bool isWait) { StartRoutine(WaitTurnFaceIE(isWait)); }
 
   void OnStartTouchItem(Vec2 pos) override;
@@ -35,9 +35,13 @@ class MemoryItemController : public TappedItem {
 /// Pairs up the cards as they are turned.
 class MemoryItemManager : public Component {
  public:
-  void OnItemSelect(MemoryItemController& item);
+  float showTime = 0.5f;   ///< seconds that a pair that differs stays face up
+  float turnTime = 0.05f;  ///< seconds for each half of a card's turn
 
-  COMPONENT(MemoryItemManager, Component)
+  void OnItemSelect(MemoryItemController& item);
+  void Validate(Checker& check) const override;
+
+  COMPONENT(MemoryItemManager, Component, showTime, turnTime)
 
  private:
   Ref<MemoryItemController> curSelectItem;
