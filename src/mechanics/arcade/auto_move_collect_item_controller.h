@@ -29,6 +29,7 @@ class AutoMoveCollectItemController : public BaseItemController {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override { ShowJoystick(false); }
   void Validate(Checker& check) const override;
   void Start() override;
   void Update() override;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kTurnSeconds = 0.3f;
 constexpr float kScaleSeconds = 0.2f;
+constexpr float kPutBackSeconds = 0.3f;
 
 }  // namespace
 
@@ -21,9 +22,15 @@ void DraggableItem::OnStartTouchItem(Vec2 pos) {
   Grab(pos);
 }
 
+void DraggableItem::PutBack() {
+  ReturnHome(kPutBackSeconds);
+  ScaleTo(startScale);
+}
+
 void DraggableItem::Start() {
   startPos = object().position();
   startRotate = object().localAngle();
+  startScale = object().scale().x;
 }
 
 void DraggableItem::TurnTo(float localAngle) {

@@ -18,7 +18,7 @@ class DraggableItem : public BaseItemController {
  public:
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override { object().SetPosition(Carried(pos)); }
-  /// Remembers the place and angle to return to.
+  /// Remembers the place, angle and size to return to.
   void Start() override;
 
   COMPONENT(DraggableItem, BaseItemController)
@@ -37,6 +37,11 @@ class DraggableItem : public BaseItemController {
   /// For a drop in the wrong place: says no where it was let go, then returns home.
   Tween RefuseAndReturn(float seconds, SoundId sound = SoundManager::kWrong);
 
+  /// For a kind that is sent home by its release: goes home, at its own size, without a word, as the end
+  /// of a touch that play took away. Whatever a release would have made of the place it was carried to is
+  /// called off.
+  void PutBack();
+
   void ScaleTo(float scale);
   /// The same, but from a scale of 1.
   void GrowTo(float scale);
@@ -47,6 +52,7 @@ class DraggableItem : public BaseItemController {
   Vec2 offSet{0};    ///< from the item to the finger
   Vec2 startPos{0};  ///< world units
   float startRotate = 0;
+  float startScale = 1;
   HeldTween returnTween, scaleTween;
 };
 

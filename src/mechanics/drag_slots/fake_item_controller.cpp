@@ -27,9 +27,14 @@ void FakeItemController::OnEndTouchItem() {
   LooseItem::OnEndTouchItem();
 }
 
+void FakeItemController::OnCancelTouchItem() {
+  holdAS.Stop();
+  LooseItem::OnCancelTouchItem();
+}
+
 void FakeItemController::Start() {
-  LooseItem::Start();
   object().SetScale(normalScale);
+  LooseItem::Start();
 }
 
 }  // namespace fb

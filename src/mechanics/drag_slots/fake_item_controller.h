@@ -18,6 +18,7 @@ class FakeItemController : public LooseItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Start() override;
 
   COMPONENT(FakeItemController, LooseItem, normalScale, touchScale, wrongLayerCheck, checkEffect,

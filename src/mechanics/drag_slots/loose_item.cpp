@@ -24,6 +24,12 @@ void LooseItem::PickUp(float heldScale) {
   if (isScale) GrowTo(heldScale);
 }
 
+void LooseItem::OnCancelTouchItem() {
+  StopEffect(touchEffect);
+  if (isScale) ScaleTo(startScale);
+  OnEndTouch();
+}
+
 void LooseItem::StopReturning() { wayHome_.Kill(); }
 
 bool LooseItem::OverWrongSlot(LayerMask layers) const {

@@ -24,6 +24,8 @@ class LooseItem : public DraggableItem {
   Ref<BaseGameplayEffectController> touchEffect;
 
   void OnDragItem(Vec2 pos) override { object().SetPosition(WithinLimits(Carried(pos), xLimit, yLimit)); }
+  /// Put down as a release away from every slot would, at its own size.
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(LooseItem, DraggableItem, itemId, endTouchActionType, rigidbody, targetReturnPos, rightRotate,

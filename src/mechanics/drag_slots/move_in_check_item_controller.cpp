@@ -39,6 +39,11 @@ void MoveInCheckItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
 }
 
+void MoveInCheckItemController::OnCancelTouchItem() {
+  SetShown(overSign, false);
+  if (!isCheck) PutBack();
+}
+
 Collider* MoveInCheckItemController::ItsSlot(const Hits& hits) const {
   if (!isRight) return nullptr;
   for (Collider* hit : hits) {

@@ -21,6 +21,7 @@ class MoveInCheckItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override { check.Set(checkMask); }
 
   COMPONENT(MoveInCheckItemController, DraggableItem, itemId, isRight, checkMask, rightEffect, wrongEffect,

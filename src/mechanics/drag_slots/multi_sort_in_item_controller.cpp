@@ -26,6 +26,10 @@ void MultiSortInItemController::OnEndTouchItem() {
   LooseItem::OnEndTouchItem();
 }
 
+void MultiSortInItemController::OnCancelTouchItem() {
+  if (!isCheck) LooseItem::OnCancelTouchItem();
+}
+
 void MultiSortInItemController::Validate(Checker& check) const {
   LooseItem::Validate(check);
   check.Set(checkMask);

@@ -36,6 +36,13 @@ void SortInItemController::OnEndTouchItem() {
   LooseItem::OnEndTouchItem();
 }
 
+void SortInItemController::OnCancelTouchItem() {
+  StopEffect(onHoldEffect);
+  if (isCheck) return;  // another finger has put it in its slot
+  LooseItem::OnCancelTouchItem();
+  object().SetSiblingIndex(curIndex);
+}
+
 void SortInItemController::Validate(Checker& check) const {
   LooseItem::Validate(check);
   check.Set(checkMask);

@@ -69,6 +69,11 @@ void SortOverItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
 }
 
+void SortOverItemController::OnCancelTouchItem() {
+  scaleTween = tween().Scale(object(), 1, kSettleSeconds).SetEase(Ease::OutBack);
+  manager->OnEndMove();  // the order made so far stands, each in its place
+}
+
 void SortOverItemController::Validate(Checker& check) const {
   check.Set(checkItemMask);
   check.That(moveLimit.x < moveLimit.y, moveLimit, "must leave room to move");

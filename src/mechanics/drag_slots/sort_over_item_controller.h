@@ -44,6 +44,7 @@ class SortOverItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(SortOverItemController, DraggableItem, itemId, manager, moveWay, moveLimit, checkItemMask)

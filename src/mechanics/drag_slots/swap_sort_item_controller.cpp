@@ -34,6 +34,10 @@ void SwapSortItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
 }
 
+void SwapSortItemController::OnCancelTouchItem() {
+  if (std::exchange(lifted_, false)) object().SetPosition(prePos);
+}
+
 void SwapSortItemController::Start() {
   const auto* slot =
       physics().InCircle(checkPos->position(), kStartProbeRadius, checkMask).OnFirst<WinPosCheck>();

@@ -20,6 +20,7 @@ class SwapSortItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override { check.Set(checkMask, otherCheckMask); }
   void Start() override;
 

@@ -30,6 +30,7 @@ class SuckupItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override { moveSource.Stop(); }
   void Validate(Checker& check) const override;
   void Start() override;
 

@@ -44,6 +44,13 @@ void TouchRemoveItemController::OnEndTouchItem() {
   isTouch = false;
 }
 
+void TouchRemoveItemController::OnCancelTouchItem() {
+  StopEffect(onHoldEffect);
+  ReturnHome(0.5f);
+  if (isScale) ScaleTo(normalScale);
+  isTouch = false;
+}
+
 void TouchRemoveItemController::Validate(Checker& check) const {
   check.Set(checkMask);
   check.Positive(numStep);

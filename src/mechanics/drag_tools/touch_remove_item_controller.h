@@ -25,6 +25,7 @@ class TouchRemoveItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(TouchRemoveItemController, DraggableItem, numStep, checkMask, checkCollider, haveMoveOutAnim,

@@ -38,6 +38,11 @@ void SortItemInBagItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
 }
 
+void SortItemInBagItemController::OnCancelTouchItem() {
+  if (!isOnMap) PutBack();  // never packed where it was let go
+  object().SetAsFirstSibling();
+}
+
 void SortItemInBagItemController::Validate(Checker& check) const {
   check.NotEmpty(objectSize);
   Vec2 sum{0};

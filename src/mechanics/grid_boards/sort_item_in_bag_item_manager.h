@@ -22,6 +22,7 @@ class SortItemInBagItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(SortItemInBagItemController, DraggableItem, objectSize, manager)

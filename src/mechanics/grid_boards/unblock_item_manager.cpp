@@ -85,6 +85,11 @@ void UnblockItemController::OnEndTouchItem() {
       });
 }
 
+void UnblockItemController::OnCancelTouchItem() {
+  // Settles on the cell it was let go over, even the way out: only a release lets it go.
+  if (manager->Holds(*this)) manager->OnItemEndTouch(*this, object().anchoredPosition());
+}
+
 void UnblockItemController::Validate(Checker& check) const {
   check.That(type == 2 || type == 3, type, "must be 2 or 3");
   check.That(std::ranges::count(manager->unblockItems, this) == 1, manager, "must list this block once");

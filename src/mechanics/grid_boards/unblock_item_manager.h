@@ -29,6 +29,7 @@ class UnblockItemController : public DraggableItem {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
 
   COMPONENT(UnblockItemController, DraggableItem, moveWay, type, isRight, curPos, manager)

@@ -20,6 +20,8 @@ void HoldItemController::OnEndTouchItem() {
   SteppedHold::OnEndTouchItem();
 }
 
+void HoldItemController::OnCancelTouchItem() { StopEffects(listHoldEffects, curStep); }
+
 void HoldRemoveItemController::OnDragItem(Vec2 pos) {
   if (isCheck) return;
   HoldItemController::OnDragItem(pos);

@@ -10,6 +10,7 @@ class HoldItemController : public SteppedHold {
  public:
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
 
   COMPONENT(HoldItemController, SteppedHold)
 };

@@ -12,6 +12,10 @@ void HoldLoadingItemController::OnEndTouchItem() {
   if (!isCheck) FillTo(RestingFill());
 }
 
+void HoldLoadingItemController::OnCancelTouchItem() {
+  if (!isCheck) FillTo(RestingFill());
+}
+
 void HoldLoadingItemController::Validate(Checker& check) const {
   check.Positive(totalFillTime);
   check.That(fillToTarget >= 0 && fillToTarget <= 1, fillToTarget, "must be from 0 to 1");

@@ -14,6 +14,7 @@ class HoldLoadingItemController : public TappedItem {
 
   void OnStartTouchItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
   void Start() override { loadingImage->fillAmount = RestingFill(); }
 

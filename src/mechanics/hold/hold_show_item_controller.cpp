@@ -23,8 +23,12 @@ void HoldShowItemController::OnDragItem(Vec2 pos) {
 }
 
 void HoldShowItemController::OnEndTouchItem() {
-  held_ = false;
+  OnCancelTouchItem();
   SteppedHold::OnEndTouchItem();
+}
+
+void HoldShowItemController::OnCancelTouchItem() {
+  held_ = false;
   holdSource.Stop();
   moveObject->Hide();
   StopEffects(listHoldEffects, curStep);

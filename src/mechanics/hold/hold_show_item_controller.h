@@ -17,6 +17,7 @@ class HoldShowItemController : public SteppedHold {
   void OnStartTouchItem(Vec2 pos) override;
   void OnDragItem(Vec2 pos) override;
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
   void Start() override { moveObject->Hide(); }
 

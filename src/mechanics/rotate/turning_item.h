@@ -12,6 +12,7 @@ class TurningItem : public BaseItemController {
   SoundId moveSFX;
 
   void OnEndTouchItem() override;
+  void OnCancelTouchItem() override { moveSource.Stop(); }
   void OnDisable() override { moveSource.Stop(); }
 
   COMPONENT(TurningItem, BaseItemController, rotateTarget, moveSFX)
