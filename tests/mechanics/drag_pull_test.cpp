@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/graphic.h"
 #include "runtime/base_item_controller.h"
 #include "runtime/play_area.h"
 #include "support/test_game.h"
@@ -260,8 +261,29 @@ TEST_F(DragPullTest, TakingOffIsMeasuredFromWhereTheItemStarted) {
   for (const bool stillOn : {true, false}) {
     Pull(player, "hat", 100, 0);
     player.Release();
+    player.Wait(1);
     EXPECT_EQ(player.Find("hat").shown(), stillOn);
   }
+}
+
+TEST_F(DragPullTest, WhatIsTakenOffFliesOnTheWayItWasPulledAndFadesBeforeItGoes) {
+  Player& player = PlayLevel("cookie-thief");
+  Object& hat = player.Find("hat");
+  const auto& item = player.Find<BaseItemController>("hat");
+  const auto alpha = [&hat] { return hat.GetAll<Graphic>().front()->color.a; };
+  Pull(player, "hat", 0, -250);
+  const Vec2 letGo = player.At(hat);
+  player.Release();
+  EXPECT_TRUE(item.isCheck) << "solved at once";
+  player.Wait(0.2f);
+  EXPECT_TRUE(hat.shown()) << "still in sight, on its way";
+  EXPECT_LT(player.At(hat).y, (letGo + Canvas(0, -20)).y) << "on downwards, as it was pulled";
+  EXPECT_NEAR(player.At(hat).x, letGo.x, Canvas(5, 0).x);
+  EXPECT_LT(alpha(), 0.9f);
+  EXPECT_GT(alpha(), 0.1f);
+  player.Wait(0.4f);
+  EXPECT_FALSE(hat.shown());
+  EXPECT_TRUE(item.isCheck);
 }
 
 TEST_F(DragPullTest, ATapOnWhatOnlyADragTakesOffRocksItWhereItIs) {
@@ -270,12 +292,16 @@ TEST_F(DragPullTest, ATapOnWhatOnlyADragTakesOffRocksItWhereItIs) {
   const Vec2 place = player.At(hat);
   const float upright = hat.localAngle();
   player.Tap(hat);
-  float rocked = 0;
-  for (int frame = 0; frame < 30; ++frame) {
+  // Plain to see: a good turn, and still rocking well after the finger is up.
+  float rocked = 0, rockedLate = 0;
+  for (int frame = 0; frame < 45; ++frame) {
     player.Step();
-    rocked = std::max(rocked, std::abs(WrapAngle(hat.localAngle() - upright + 180) - 180));
+    const float off = std::abs(WrapAngle(hat.localAngle() - upright + 180) - 180);
+    rocked = std::max(rocked, off);
+    if (frame >= 18) rockedLate = std::max(rockedLate, off);
   }
-  EXPECT_GT(rocked, 4.f);
+  EXPECT_GE(rocked, 12.f);
+  EXPECT_GT(rockedLate, 4.f);
   EXPECT_NEAR(hat.localAngle(), upright, 1e-3f) << "and it settles as it was";
   EXPECT_THAT(player.At(hat), IsAt(place));
 }

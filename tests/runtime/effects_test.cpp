@@ -70,6 +70,23 @@ TEST_F(EffectsTest, EachKindCompletesOnTimeAndStopHaltsOnlySome) {
   }
 }
 
+TEST_F(EffectsTest, AShakeIsSeenWellAfterItStartsAndEndsWhereItBeganHoweverItIsReplayedAndStopped) {
+  for (const int heldFrames : {1, 60}) {
+    BaseGameplayEffectController& shake = MakeEffect("ShakeEffectController: {strength: 20, vibrato: 30}");
+    Object& shaken = shake.object();
+    const Vec2 home = shaken.anchoredPosition();
+    float late = 0;  // how far it is off from 0.2 s to 0.35 s after it starts
+    for (int frame = 0; frame < heldFrames + 60; ++frame) {
+      if (frame < heldFrames) shake.Play();  // as every frame of a hold
+      if (frame == heldFrames) shake.Stop();
+      Step();
+      if (frame >= 12 && frame < 21) late = std::max(late, distance(shaken.anchoredPosition(), home));
+    }
+    EXPECT_GE(late, 5.f) << heldFrames;
+    EXPECT_EQ(shaken.anchoredPosition(), home) << heldFrames;
+  }
+}
+
 TEST_F(EffectsTest, AScaleStepGoesOneStepFurtherWithEachPlay) {
   auto& effect = MakeEffect("ScaleStepEffectController: {numNeed: 4, startScale: 0.2}");
   for (float expected : {0.2f, 0.4f, 0.6f, 0.8f, 1.f, 1.f}) {

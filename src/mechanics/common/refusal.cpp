@@ -80,8 +80,8 @@ Tween Wobble(const Tweener& tween, Object& target, float degrees, int swings, fl
       .Property(
           target, [] { return 0.f; },
           [&target, degrees, swings, applied = std::make_shared<float>(0.f)](float progress) {
-            const float angle =
-                degrees * (1 - progress) * std::sin(progress * swings * 2 * std::numbers::pi_v<float>);
+            const float angle = degrees * (1 - progress * progress) *
+                                std::sin(progress * swings * 2 * std::numbers::pi_v<float>);
             target.SetLocalAngle(target.localAngle() + angle - std::exchange(*applied, angle));
           },
           1.f, seconds)

@@ -14,9 +14,10 @@ inline constexpr float kRefuseSeconds = 0.45f;
 /// adds to other motion, so the thing may be on its way home meanwhile.
 Tween SayNo(const Tweener& tween, Object& target, SoundId sound = SoundManager::kWrong);
 
-/// The answer to a tap on a thing that only a drag moves: it rocks a little on the spot, `swings` times
-/// there and back over `seconds`, and settles as it was, to show that it is loose. Like SayNo, it adds to
+/// The answer to a tap on a thing that only a drag moves: it rocks on the spot, `swings` times there and
+/// back over `seconds`, and settles as it was, to show that it is loose. The swings keep most of their
+/// size until late, so that the rocking is plain well after the finger is up. Like SayNo, it adds to
 /// other turning, so a grab meanwhile loses nothing.
-Tween Wobble(const Tweener& tween, Object& target, float degrees = 9, int swings = 2, float seconds = 0.35f);
+Tween Wobble(const Tweener& tween, Object& target, float degrees = 15, int swings = 2, float seconds = 0.6f);
 
 }  // namespace fb

@@ -4,7 +4,8 @@
 
 namespace fb {
 
-/// Solved by being let go far enough from where it started; it then disappears.
+/// Solved by being let go far enough from where it started; it then flies on the way it was pulled,
+/// fading, and disappears.
 class TakeOffItemController : public DraggableItem {
  public:
   float movePassDistant = 0;  ///< world units
@@ -12,6 +13,9 @@ class TakeOffItemController : public DraggableItem {
   void OnEndTouchItem() override;
 
   COMPONENT(TakeOffItemController, DraggableItem, movePassDistant)
+
+ private:
+  void FlyOff(Vec2 way);
 };
 
 }  // namespace fb

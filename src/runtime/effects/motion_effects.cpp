@@ -35,7 +35,8 @@ void MoveFromToEffectController::Play(Callback onComplete) {
 
 void ShakeEffectController::Play(Callback) {
   BaseGameplayEffectController::Play();
-  effectTween = tween().Shake(target(), 0.3f, strength, vibrato, randomness);
+  if (effectTween.alive()) return;
+  effectTween = tween().Shake(target(), shakeTime, strength, vibrato, randomness);
 }
 
 void OpenCloseEffectController::Play(Callback onComplete) {

@@ -65,15 +65,20 @@ class MoveFromToEffectController : public BaseGameplayEffectController {
   COMPONENT(MoveFromToEffectController, BaseGameplayEffectController, startPos, endPos, moveTime)
 };
 
+/// Jitters the target where it is, dying away over `shakeTime`: long enough to be seen after the touch
+/// that set it off. Played again while it shakes, as every frame of a hold, it goes on with the shake under
+/// way; Stop lets it die away, so that it never ends off its place.
 class ShakeEffectController : public BaseGameplayEffectController {
  public:
   float strength = 1;  ///< canvas units
   int vibrato = 10;
   float randomness = 30;
+  float shakeTime = 0.5f;
 
   void Play(Callback onComplete) override;
+  void Stop() override {}
 
-  COMPONENT(ShakeEffectController, BaseGameplayEffectController, strength, vibrato, randomness)
+  COMPONENT(ShakeEffectController, BaseGameplayEffectController, strength, vibrato, randomness, shakeTime)
 };
 
 /// Scales the first target away and then the second one in. Stop does not halt it.
