@@ -1,3 +1,4 @@
+#include "engine/render/graphic.h"
 #include "mechanics/aim_throw/block_ball_item_controller.h"
 #include "mechanics/aim_throw/target_move_item_controller.h"
 #include "mechanics/aim_throw/throw_item_controller.h"
@@ -108,6 +109,21 @@ TEST_F(AimThrowTest, KnivesThatMissReturnToThePool) {
   player.Find("bee").Hide();
   player.Hold(player.At("hand"), 15);
   EXPECT_LE(player.level().GetAll<KnifeController>().size(), 6u);
+}
+
+TEST_F(AimThrowTest, ADartThatMeetsTheBeeShowsItAndTheBranchStartsOverWhereItBegan) {
+  Player& player = PlayLevel("apple-darts");
+  const Vec2 start = player.At("branch/apples/apple3");
+  const Vec2 hand = player.At("hand");
+  player.Press(hand);
+  player.Glide(hand + Canvas(70, 0));  // between two apples, so only the bee is in the way
+  player.WaitUntil([] { return !InputController::Ins->IsPlaying(); }, "a dart to meet the bee", 20);
+  player.Wait(0.3f);
+  EXPECT_LT(player.Find<Graphic>("bee").color.g, 0.9f) << "the bee says no";
+  player.Wait(1.5f);
+  ASSERT_TRUE(InputController::Ins->IsPlaying());
+  EXPECT_THAT(player.At("branch/apples/apple3"), IsAt(start));
+  player.Release();
 }
 
 TEST_F(AimThrowTest, AMissPlaysItsClipAndTheOverlayAndCanBeTriedAgain) {

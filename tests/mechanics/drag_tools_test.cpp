@@ -232,9 +232,13 @@ TEST_F(DragToolsTest, TheDryHoseSplutters) {
   player.Press(player.At("dry"));
   EXPECT_GT(sways(), Canvas(6, 0).x) << "at the touch";
   EXPECT_TRUE(player.Find<ParticleSystem>("dry/splutter").isPlaying());
+  const ParticleSystem& drip = player.Find<ParticleSystem>("dry/drip");
+  player.Wait(2);
+  EXPECT_TRUE(drip.isPlaying()) << "all through the hold it drips";
   player.Release();
   player.Wait(1);
   EXPECT_THAT(player.At(nozzle), IsNear(still, Canvas(1, 0).x));
+  EXPECT_FALSE(drip.isPlaying()) << "and stops when let go";
 }
 
 TEST_F(DragToolsTest, AHaulIgnoresTheFingerAndLandsItsCatchInTheBoat) {

@@ -116,11 +116,11 @@ TEST_F(GridBoardsTest, ABlockPushedAgainstAnotherLeansOnItAndBumpsIt) {
       EXPECT_THAT(SoundsPlaying(), testing::Contains("bump"));
     }
   }
-  EXPECT_GT(furthest, Canvas(6, 0).x) << "it leans into the block in its way";
+  EXPECT_GT(furthest, Canvas(20, 0).x) << "it leans plainly into the block in its way";
   EXPECT_LT(furthest, Canvas(30, 0).x) << "but never into its cell";
-  EXPECT_GT(bumped, Canvas(3, 0).x) << "which is knocked";
+  EXPECT_GT(bumped, Canvas(12, 0).x) << "which is knocked";
   player.Move(stop + Canvas(0, 150));
-  EXPECT_GT(std::abs(player.At("marked").y - stop.y), Canvas(4, 0).x) << "sideways it gives a little too";
+  EXPECT_GT(std::abs(player.At("marked").y - stop.y), Canvas(10, 0).x) << "sideways it gives a little too";
   player.Release();
   player.Wait(0.5f);
   EXPECT_THAT(player.At("marked"), IsAt(stop));

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/slicing/sliceable.h"
+#include "mechanics/common/munch.h"
 #include "mechanics/timing/click_stop_item_controller.h"
 #include "mechanics/timing/press_item_controller.h"
 #include "mechanics/timing/slice_item_controller.h"
@@ -29,6 +30,8 @@ TEST_F(TimingTest, ARunThatEndsStartsOverButNeverReopensALostLevel) {
   EXPECT_FALSE(player.won());
 
   player.Wait(0.6f);
+  EXPECT_TRUE(bang.shown()) << "the loss is held for a beat";
+  player.Wait(kLossBeat);
   EXPECT_FALSE(bang.shown());
   EXPECT_LT(trail.size(), 10);
   EXPECT_TRUE(InputController::Ins->IsPlaying());
@@ -42,9 +45,9 @@ TEST_F(TimingTest, ARunThatEndsStartsOverButNeverReopensALostLevel) {
 TEST_F(TimingTest, ATouchOnTheFuseAheadOfTheSparkFraysItThereAndTheSparkRunsOn) {
   Player& player = PlayLevel("fuse");
   Object& frays = player.Find("frays");
-  const auto fraying = [&](Vec2 near) {
+  const auto fraying = [&](Vec2 near, float within = 20) {
     for (const ParticleSystem* fray : frays.GetAll<ParticleSystem>()) {
-      if (fray->isPlaying() && distance(player.At(fray->object()), near) < Canvas(20, 0).x) return true;
+      if (fray->isPlaying() && distance(player.At(fray->object()), near) < Canvas(within, 0).x) return true;
     }
     return false;
   };
@@ -53,7 +56,11 @@ TEST_F(TimingTest, ATouchOnTheFuseAheadOfTheSparkFraysItThereAndTheSparkRunsOn) 
   EXPECT_TRUE(fraying(ahead)) << "a tap";
   player.Press(further);
   EXPECT_TRUE(fraying(further)) << "a hold or a swipe, as it starts";
-  player.Glide(further + Canvas(250, 0));
+  player.Wait(1);
+  EXPECT_TRUE(fraying(further)) << "all through a hold";
+  const Vec2 swiped = further + Canvas(250, 0);
+  player.Glide(swiped);
+  EXPECT_TRUE(fraying(swiped, 45)) << "along a swipe";
   player.Release();
   const Vec2 spark = player.At("spark");
   player.Wait(0.5f);

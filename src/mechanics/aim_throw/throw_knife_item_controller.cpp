@@ -1,7 +1,9 @@
 #include "mechanics/aim_throw/throw_knife_item_controller.h"
 
 #include "engine/physics/physics.h"
+#include "mechanics/common/munch.h"
 #include "mechanics/common/pool.h"
+#include "mechanics/common/refusal.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
 
@@ -24,8 +26,8 @@ void KnifeController::StartMove() {
 }
 
 void KnifeController::CheckTouchCollider() {
-  if (Meet(checkMask, onTouchItem)) {
-    controller->OnKnifeTouchKnife();
+  if (Object* hit = Meet(checkMask, onTouchItem)) {
+    controller->OnKnifeTouchKnife(*hit);
   } else if (Object* prize = Meet(winMask, onTouchWin)) {
     prize->Hide();
     controller->OnKnifeTouchItem();
@@ -58,12 +60,13 @@ Object* KnifeController::Meet(LayerMask layers, OnTouchAction action) {
   return &other;
 }
 
-void ThrowKnifeItemController::OnKnifeTouchKnife() {
+void ThrowKnifeItemController::OnKnifeTouchKnife(Object& hit) {
   if (decided()) return;
   isTouch = false;
   spawnKnife.Stop();
   InputController::Ins->SetIsPlaying(false);
-  CallLater("Restart", 1, [this] { Restart(); });
+  SayNo(tween(), hit);
+  CallLater("Restart", 1 + kLossBeat, [this] { Restart(); });
 }
 
 void ThrowKnifeItemController::OnKnifeTouchItem() {
@@ -82,6 +85,7 @@ void ThrowKnifeItemController::Restart() {
   UpdateNumText();
   for (KnifeController* knife : knives) knife->object().Hide();
   SetShown(targetItem, true);
+  if (moveTarget) moveTarget->SetPosition(targetStart);
   PlaceKnife();
   OnRestart.Raise();
 }
@@ -120,6 +124,7 @@ void ThrowKnifeItemController::OnEndTouchItem() {
 }
 
 void ThrowKnifeItemController::Start() {
+  if (moveTarget) targetStart = moveTarget->position();
   UpdateNumText();
   PlaceKnife();
 }

@@ -68,7 +68,8 @@ class ThrowKnifeItemController : public BaseItemController {
   Ref<Text> numText;
   SoundId startSFX, hitWallSFX;
 
-  void OnKnifeTouchKnife();
+  /// `hit` is the knife or obstacle it met; it says no.
+  void OnKnifeTouchKnife(Object& hit);
   void OnKnifeTouchItem();
   void OnKnifeTouchWall();
   void Restart();
@@ -94,7 +95,8 @@ class ThrowKnifeItemController : public BaseItemController {
 
   Ref<KnifeController> curKnife;
   int curNum = 0;
-  Vec2 offSet{0};  ///< from `moveTarget` to the finger
+  Vec2 offSet{0};       ///< from `moveTarget` to the finger
+  Vec2 targetStart{0};  ///< where `moveTarget` goes back to at a restart
   bool isTouch = false;
   RoutineHandle spawnKnife;
 };

@@ -14,12 +14,15 @@ int FreeRun(const Grid<bool>& map, Vec2i from, Vec2i step) {
   return run;
 }
 
-/// Pushed past where it can go, a held block still gives a little, up to this many canvas units.
-constexpr float kGive = 12;
+/// Pushed past where it can go, a held block still gives, up to this many canvas units, enough to be seen
+/// leaning on what stops it.
+constexpr float kGive = 28;
 /// The push, in canvas units, over which the give grows to about two thirds of that.
 constexpr float kGiveFalloff = 40;
 /// A push this far past the stop bumps what is in the way.
 constexpr float kBumpAt = 24;
+/// How far, in canvas units, a bumped block is knocked out of its cell before it springs back.
+constexpr float kKnock = 16;
 
 float Give(float push) { return std::copysign(kGive * (1 - std::exp(-std::abs(push) / kGiveFalloff)), push); }
 
@@ -35,8 +38,8 @@ void UnblockItemController::Knock(Vec2 by) {
   knockedFrom_ = object().anchoredPosition();
   knock_ = tween()
                .Sequence()
-               .Append(tween().AnchoredMove(object(), knockedFrom_ + by, 0.05f).Linear())
-               .Append(tween().AnchoredMove(object(), knockedFrom_, 0.2f).SetEase(Ease::OutBack));
+               .Append(tween().AnchoredMove(object(), knockedFrom_ + by, 0.08f).Linear())
+               .Append(tween().AnchoredMove(object(), knockedFrom_, 0.45f).SetEase(Ease::OutBack));
 }
 
 void UnblockItemController::StopKnock() {
@@ -111,7 +114,8 @@ void UnblockItemManager::Bump(const UnblockItemController& item, int heading) {
   if (!map.Contains(cell)) return;  // the bank
   for (UnblockItemController* block : unblockItems) {
     for (int i = 0; i < block->type; ++i) {
-      if (block != &item && block->curPos + block->step() * i == cell) return block->Knock(Vec2(step) * 8.f);
+      if (block != &item && block->curPos + block->step() * i == cell)
+        return block->Knock(Vec2(step) * kKnock);
     }
   }
 }

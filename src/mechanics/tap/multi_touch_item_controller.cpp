@@ -7,6 +7,7 @@ namespace fb {
 
 void MultiTouchItemController::OnStartTouchItem(Vec2 pos) {
   PlayEffect(effect);
+  PlayEffect(holdEffect);
   if (++curNumTouch >= numTouchNeed) {
     Vibrate();
     isCheck = true;
@@ -14,6 +15,13 @@ void MultiTouchItemController::OnStartTouchItem(Vec2 pos) {
   }
   TappedItem::OnStartTouchItem(pos);
 }
+
+void MultiTouchItemController::OnEndTouchItem() {
+  StopEffect(holdEffect);
+  TappedItem::OnEndTouchItem();
+}
+
+void MultiTouchItemController::OnCancelTouchItem() { StopEffect(holdEffect); }
 
 void MultiTouchItemController::Validate(Checker& check) const { check.Has<Rigidbody>(object()); }
 

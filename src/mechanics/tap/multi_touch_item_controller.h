@@ -9,13 +9,16 @@ namespace fb {
 class MultiTouchItemController : public TappedItem {
  public:
   int numTouchNeed = 0;
-  Ref<BaseGameplayEffectController> effect;  ///< played at every tap
+  Ref<BaseGameplayEffectController> effect;      ///< played at every tap
+  Ref<BaseGameplayEffectController> holdEffect;  ///< played for as long as a finger stays on it
 
   void OnStartTouchItem(Vec2 pos) override;
+  void OnEndTouchItem() override;
+  void OnCancelTouchItem() override;
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(MultiTouchItemController, TappedItem, numTouchNeed, effect)
+  COMPONENT(MultiTouchItemController, TappedItem, numTouchNeed, effect, holdEffect)
 
  private:
   int curNumTouch = 0;

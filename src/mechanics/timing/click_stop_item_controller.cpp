@@ -1,12 +1,14 @@
 #include "mechanics/timing/click_stop_item_controller.h"
 
+#include "mechanics/common/munch.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
 
 namespace fb {
 namespace {
 
-constexpr float kRestartWait = 0.6f;
+// The bang plays out, then the loss is left to sink in before the next run.
+constexpr float kRestartWait = 0.6f + kLossBeat;
 
 }  // namespace
 
