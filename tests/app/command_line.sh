@@ -34,7 +34,7 @@ refuses 'too long to keep progress in' "$game" --data-dir "$long"
 one_line
 [[ ! -e $work/long ]] || { echo "FAILED: a folder was made for a path that is refused" && exit 1; }
 # A folder that another copy of the game holds.
-refuses 'Another copy of the game is using' flock "$work/data/game.lock" "$game" --data-dir "$work/data"
+refuses 'Another copy of the game is using' flock "$work/data" "$game" --data-dir "$work/data"
 one_line
 # A display that names no server, and no login session either.
 absent=55
