@@ -50,11 +50,7 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.dataFolder,
                  "Where everything the game keeps is written, in place of ~/.local/share/fiddlebox/")
       ->type_name("DIR")
-      ->check(CLI::Validator(
-          [](const std::string& path) {
-            return path.empty() ? "an empty path names no folder" : std::string();
-          },
-          ""));
+      ->check(CLI::Validator(fb::DataFolderProblem, ""));
   fb::AddSizeOption(app, size, "The window's size");
   app.add_option("--config-url", options.configUrl, "The remote configuration: http, https or file")
       ->type_name("URL");

@@ -34,7 +34,7 @@ refuses 'too long to keep progress in' "$game" --data-dir "$long"
 one_line
 [[ ! -e $work/long ]] || { echo "FAILED: a folder was made for a path that is refused" && exit 1; }
 # A folder that another copy of the game holds.
-refuses 'Another copy of the game is using' flock "$work/data/game.lock" "$game" --data-dir "$work/data"
+refuses 'Another copy of the game is using' flock "$work/data" "$game" --data-dir "$work/data"
 one_line
 # A display that names no server, and no login session either.
 absent=55
@@ -45,6 +45,9 @@ while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do ((absent +=
   refuses "display \":$absent\" \(DISPLAY\) could not be opened" "$game" --data-dir "$work/data"
   one_line
 )
+# A file where the folder would be, or on the way to it.
+: >"$work/file"
+for data in "$work/file" "$work/file/data"; do refuses "$work/file is not a folder" "$game" --data-dir "$data"; done
 
 # The README's table of flags says what --help says.
 words=$(grep -F '| `--data-dir DIR`' "$3/../README.md" | cut -d'|' -f3 | tr -d '`' | xargs)

@@ -1,10 +1,15 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "platform/desktop/event_file.h"
@@ -90,6 +95,13 @@ std::string TakeFolder(char* name) {
   return name ? fs::path(name).parent_path() : fs::current_path();
 }
 
+/// A folder from the environment or the account, if it is given as an absolute path. A relative one would be
+/// read from wherever the game was started.
+std::optional<fs::path> AbsoluteFolder(const char* folder) {
+  if (!folder || fs::path(folder).is_relative()) return std::nullopt;
+  return fs::path(folder);
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
@@ -127,7 +139,33 @@ std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
   return desktop;
 }
 
-std::string UserDataFolder() { return TakeFolder(SDL_GetPrefPath("", "fiddlebox")); }
+std::string DataFolderProblem(const std::string& path) {
+  if (path.empty()) return "an empty path names no folder";
+  // The nearest part of the path that is there has to be a folder, or none can be made.
+  std::error_code error;
+  for (fs::path part = fs::absolute(path, error); !error && part.has_relative_path();
+       part = part.parent_path()) {
+    const fs::file_status status = fs::status(part, error);
+    if (status.type() != fs::file_type::not_found) {
+      return error || fs::is_directory(status) ? "" : part.string() + " is not a folder";
+    }
+    error.clear();
+  }
+  return "";
+}
+
+std::string UserDataFolder() {
+  // Where the desktop keeps applications' data, as its own rules find it.
+  if (const auto data = AbsoluteFolder(std::getenv("XDG_DATA_HOME"))) return *data / "fiddlebox";
+  std::optional<fs::path> home = AbsoluteFolder(std::getenv("HOME"));
+  if (const passwd* account = home ? nullptr : getpwuid(getuid())) home = AbsoluteFolder(account->pw_dir);
+  if (!home) {
+    throw std::runtime_error(
+        "There is no home folder to keep progress in: HOME is not set, and this account has none. Give a "
+        "folder with --data-dir.");
+  }
+  return *home / ".local/share/fiddlebox";
+}
 
 std::string ProgramFolder() { return TakeFolder(SDL_GetBasePath()); }
 

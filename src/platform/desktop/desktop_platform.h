@@ -19,7 +19,9 @@ struct DesktopOptions {
 
 std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options);
 
-/// Where this user's progress goes by default.
+/// Why `path` cannot be a data folder, or nothing if it can (or might yet).
+std::string DataFolderProblem(const std::string& path);
+/// Where this user's progress goes by default. Throws if this account has no home folder.
 std::string UserDataFolder();
 /// The folder that holds the running program.
 std::string ProgramFolder();
