@@ -34,6 +34,10 @@ class BaseItemController : public Component {
   /// The level goes on after it was lost. An item that has run its course meanwhile, whether it lost the
   /// level itself or failed while the level was already lost, starts that course again here.
   virtual void OnContinue() {}
+  /// Whether a touch on it goes instead to any other item under the finger, wherever that is drawn.
+  virtual bool GivesWay() const { return false; }
+  /// A touch landed on this one as well, but went to another item.
+  virtual void OnTouchGivenAway() {}
 
   COMPONENT(BaseItemController, Component, isCheck, checkedSFX, startTouchSFX, startTouchVibrate, isFake)
 };

@@ -32,7 +32,13 @@ bool InputController::CheckUI(Vec2 pos) const { return scene().pointers().Covers
 void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos) {
   if (itemId >= std::ssize(curItem)) curItem.resize(itemId + 1);
   finger_ = itemId;
-  if (state == TouchState::Start) curItem[itemId] = ItemAt(worldPos);
+  if (state == TouchState::Start) {
+    Choice choice = Choose(worldPos);
+    curItem[itemId] = choice.item;
+    for (BaseItemController* other : choice.passed) {
+      if (other->started()) other->OnTouchGivenAway();
+    }
+  }
   BaseItemController* item = curItem[itemId];
   if (!item) return;
   switch (state) {
@@ -46,14 +52,30 @@ void InputController::OnTouchAction(TouchState state, int itemId, Vec2 worldPos)
   }
 }
 
-BaseItemController* InputController::ItemAt(Vec2 worldPos) const {
-  const Hits hits = physics().AtPoint(worldPos, itemMask);
-  if (hits.empty()) return nullptr;
-  const Object& top =
-      std::ranges::max(hits, {}, [](Collider* hit) { return hit->object().siblingIndex(); })->object();
-  BaseItemController* item = top.Get<BaseItemController>();
-  if (!item) item = top.parent()->Get<BaseItemController>();
-  return item && item->started() ? item : nullptr;  // another finger may have shown it just now
+BaseItemController* InputController::ItemAt(Vec2 worldPos) const { return Choose(worldPos).item; }
+
+InputController::Choice InputController::Choose(Vec2 worldPos) const {
+  // The collider drawn last wins, but one whose item gives way only where nothing else is hit. A collider
+  // with no item of its own or its parent's still blocks what lies beneath it.
+  Choice choice;
+  bool found = false, givesWay = false;
+  int index = 0;
+  for (Collider* hit : physics().AtPoint(worldPos, itemMask)) {
+    const Object& object = hit->object();
+    BaseItemController* item = object.Get<BaseItemController>();
+    if (!item) item = object.parent()->Get<BaseItemController>();
+    const bool gives = item && item->GivesWay();
+    if (gives) choice.passed.push_back(item);
+    if (found && (gives != givesWay ? gives : object.siblingIndex() <= index)) continue;
+    found = true;
+    givesWay = gives;
+    index = object.siblingIndex();
+    choice.item = item;
+  }
+  if (choice.item && !choice.item->started())
+    choice.item = nullptr;  // another finger may have shown it just now
+  std::erase(choice.passed, choice.item);
+  return choice;
 }
 
 void InputController::EarlyUpdate() {

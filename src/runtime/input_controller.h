@@ -41,6 +41,12 @@ class InputController : public Component {
   COMPONENT(InputController, Component, itemMask)
 
  private:
+  struct Choice {
+    BaseItemController* item = nullptr;
+    std::vector<BaseItemController*> passed;  ///< those under the finger that gave way to it
+  };
+  Choice Choose(Vec2 worldPos) const;
+
   bool isPlaying = false;
   std::vector<Ref<BaseItemController>> curItem;  ///< by finger id
   int finger_ = 0;

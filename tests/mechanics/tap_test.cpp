@@ -1,6 +1,7 @@
 #include "engine/render/text.h"
 #include "mechanics/tap/capcha_item_manager.h"
 #include "mechanics/tap/click_break_item_controller.h"
+#include "runtime/count_down_controller.h"
 #include "support/test_game.h"
 
 namespace fb {
@@ -241,6 +242,72 @@ TEST_F(TapTest, AWrongAnswerLeavesTheScannerAtItsStop) {
   EXPECT_THAT(player.At("belt"), IsAt(stop));
   player.Tap("pass");
   EXPECT_FALSE(player.Find("pet").shown());
+}
+
+TEST_F(TapTest, AFigureAnswersAPokeInMotionAndLeavesThePlayAlone) {
+  const struct {
+    const char* level;
+    const char* poke;
+  } cases[] = {
+      {"picnic", "bear/pokeSpot"},            // the shared character
+      {"party-games", "character/pokeSpot"},  // one with a clock that a real touch starts
+      {"fuse", "cat/pokeSpot"},               // a swaying picture that stretches in its sleep
+      {"log-jam", "raft/pokeSpot"},           // a rider, for a touch that its raft takes
+  };
+  for (const auto& [level, poke] : cases) {
+    SCOPED_TRACE(level);
+    // The corners of the poke's rectangle, 0.3 s and 2 s after a tap on it or none: the rest of the scene
+    // moves alike in both, as the seed is the same.
+    const auto corners = [&, level = level, poke = poke](bool tap) {
+      Player& player = PlayLevel(level);
+      player.Step();
+      const Object& spot = player.Find(poke);
+      const std::string time =
+          player.All<CountDownController>().empty() ? "" : player.First<CountDownController>().timeText->text;
+      tap ? player.Tap(spot) : player.Wait(0.05f);
+      std::vector<Vec2> seen;
+      for (const float wait : {0.3f, 1.7f}) {
+        player.Wait(wait);
+        for (const Vec2 corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
+          seen.push_back(spot.ToWorld(spot.rect().At(corner)) * kCanvasPerWorld);
+        }
+      }
+      if (!time.empty()) {
+        EXPECT_EQ(player.First<CountDownController>().timeText->text, time);
+      }
+      EXPECT_FALSE(player.won() || player.lost());
+      return seen;
+    };
+    const std::vector<Vec2> still = corners(false), poked = corners(true);
+    float atOnce = 0, after = 0;
+    for (size_t i = 0; i < still.size(); ++i) {
+      float& most = i < 4 ? atOnce : after;
+      most = std::max(most, distance(still[i], poked[i]));
+    }
+    EXPECT_GT(atOnce, 20);
+    EXPECT_LT(after, 1);  // and back where it would have been
+  }
+}
+
+TEST_F(TapTest, AFigureOverAnItemLetsTheItemHaveTheTouch) {
+  // The toy lies on the bear, first in its group as the bear's own touch area is in the bear.
+  Player& player = PlayScene(R"(
+    LevelController: {levelSteps: [{levelItems: [toys/toy]}]}
+    children:
+      - {name: box, at: [0, -450], size: 200, layer: Slot, BoxCollider: {}, WinPosCheck: {}}
+      - {use: widgets/character, name: bear}
+      - name: toys
+        children:
+          - {name: toy, at: [0, 150], size: 120, layer: Item, Shape: {}, BoxCollider: {},
+             SortInItemController: {checkMask: Slot}})");
+  player.Step();
+  const Vec2 home = player.Find("bear").position();
+  player.Press(player.At("toys/toy"));
+  player.Wait(0.3f);
+  EXPECT_THAT(player.Find("bear").position(), IsAt(home));  // the bear was not poked
+  player.Glide(player.At("box"));
+  player.Release();
+  EXPECT_TRUE(player.won());
 }
 
 TEST_F(TapTest, DataThatCouldNeverBeWonIsRefused) {

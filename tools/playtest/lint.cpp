@@ -65,9 +65,9 @@ bool Lint(const Job& job) {
     TemplateBuilder::Check(scene, "main.yaml", faults);
     for (const char* folder : {"UI", "ads", "effects", "scenery", "widgets"}) {
       for (const std::string& file : WholeTemplates(job.assets, folder, reader)) {
-        // As a child, since some act on their parent.
-        job.assets.AddDocument("user.yaml",
-                               fmt::format("children: [{{use: {}}}]", file.substr(0, file.rfind('.'))));
+        // As a child of something the size of a picture, since some act on their parent or cover it.
+        job.assets.AddDocument("user.yaml", fmt::format("{{size: 200, children: [{{use: {}}}]}}",
+                                                        file.substr(0, file.rfind('.'))));
         TemplateBuilder::Check(scene, "user.yaml", faults);
       }
     }

@@ -11,6 +11,7 @@
 #include "mechanics/tap/multi_click_item_controller.h"
 #include "mechanics/tap/multi_touch_item_controller.h"
 #include "mechanics/tap/photo_like_item_controller.h"
+#include "mechanics/tap/poke_item_controller.h"
 #include "mechanics/tap/scan_item_manager.h"
 #include "mechanics/tap/touch_change_number_controller.h"
 #include "mechanics/tap/touch_play_effect_item_controller.h"
@@ -31,6 +32,7 @@ void RegisterTap(Registry& registry) {
   registry.Add<MultiClickItemController>();
   registry.Add<MultiTouchItemController>();
   registry.Add<PhotoLikeItemController>();
+  registry.Add<PokeItemController>();
   registry.Add<ScanButtonController>();
   registry.Add<ScanItemManager>();
   registry.Add<TouchChangeNumberController>();
