@@ -71,9 +71,10 @@ Round Play(Stage& stage, Player& player, const playtest::Level& level, size_t in
   player.Press(finger);
   for (int frame = 0; frame < 6; ++frame) player.Move(finger += Canvas(8, 5));
   round.finger = item.position();
+  // Both rounds take the same time, so that what fills by the clock alone, as a toaster's bar, fills alike.
+  if (stop) GameManager::Ins->OnLose();
+  player.Step(3);
   if (stop) {
-    GameManager::Ins->OnLose();
-    player.Step(3);
     for (const std::string& loop : LoopsPlaying()) round.loops.push_back(loop + " at the loss");
   }
   player.Release();
