@@ -1,5 +1,6 @@
 // Every shipped level, with a finger on each of its items in turn when play stops.
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -93,11 +94,12 @@ Round Play(Stage& stage, Player& player, const playtest::Level& level, size_t in
 std::vector<std::string> GoesOn(const Round& released, const Round& stopped) {
   std::vector<std::string> faults = stopped.loops;
   const Held &was = *stopped.before, &let = *released.later, &now = *stopped.later;
-  for (size_t i = 0; i < now.fills.size() && i < let.fills.size(); ++i) {
+  // Play may have made more objects meanwhile, as pools do; only as many as each round has are compared.
+  for (size_t i = 0; i < std::min({was.fills.size(), let.fills.size(), now.fills.size()}); ++i) {
     if (std::abs(now.fills[i] - was.fills[i]) > std::abs(let.fills[i] - was.fills[i]) + 0.01f)
       faults.push_back(fmt::format("image {} has filled on to {}", i, now.fills[i]));
   }
-  for (size_t i = 0; i < now.emitting.size() && i < let.emitting.size(); ++i) {
+  for (size_t i = 0; i < std::min({was.emitting.size(), let.emitting.size(), now.emitting.size()}); ++i) {
     if (now.emitting[i] && !let.emitting[i] && !was.emitting[i])
       faults.push_back(fmt::format("effect {} plays on", i));
   }
