@@ -265,10 +265,16 @@ TEST_F(PlacingTest, ABarLiftsOverItsRowWhileHeldAndATapBouncesIt) {
   EXPECT_THAT(bar.scale(), IsAt(Vec2(1)));
 
   player.Tap("mi");
-  const float lifted = player.Find("mi").scale().x;
+  const Object& mi = player.Find("mi");
+  const float lifted = mi.scale().x;
   EXPECT_GT(lifted, 1.02f) << "a tap answers in motion";
+  float rocked = 0;
+  for (int frame = 0; frame < 30; ++frame, player.Step())
+    rocked = std::max(rocked, std::abs(DeltaAngle(0, mi.localAngle())));
+  EXPECT_GT(rocked, 5) << "and the struck bar rings on the spot";
   player.Wait(0.5f);
-  EXPECT_THAT(player.Find("mi").scale(), IsAt(Vec2(1)));
+  EXPECT_THAT(mi.scale(), IsAt(Vec2(1)));
+  EXPECT_NEAR(std::abs(DeltaAngle(0, mi.localAngle())), 0, 0.01f) << "settling as it was";
 }
 
 TEST_F(PlacingTest, TheSortedXylophoneWaitsForTheMouseUnderItToBeLured) {

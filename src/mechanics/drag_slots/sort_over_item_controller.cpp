@@ -1,6 +1,7 @@
 #include "mechanics/drag_slots/sort_over_item_controller.h"
 
 #include "engine/physics/physics.h"
+#include "mechanics/common/refusal.h"
 
 namespace fb {
 namespace {
@@ -10,6 +11,8 @@ constexpr float kGlideSeconds = 0.2f;
 constexpr float kLiftScale = 1.12f;
 constexpr float kLiftSeconds = 0.08f;
 constexpr float kSettleSeconds = 0.25f;
+/// Less than this from where it was picked up, in world units, and it was struck rather than moved: it rings.
+constexpr float kStruck = 0.1f;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void SortOverItemController::OnStartTouchItem(Vec2 pos) {
   moveTween.Kill();
   DraggableItem::OnStartTouchItem(pos);
   object().SetAsLastSibling();
+  pickedAt_ = object().position();
   scaleTween = tween().Scale(object(), kLiftScale, kLiftSeconds).SetEase(Ease::OutQuad);
 }
 
@@ -64,6 +68,7 @@ void SortOverItemController::OnDragItem(Vec2 pos) {
 
 void SortOverItemController::OnEndTouchItem() {
   scaleTween = tween().Scale(object(), 1, kSettleSeconds).SetEase(Ease::OutBack);
+  if (distance(object().position(), pickedAt_) < kStruck) Wobble(tween(), object(), 10, 3);
   PlaySound(checkedSFX);
   manager->OnEndMove();
   DraggableItem::OnEndTouchItem();

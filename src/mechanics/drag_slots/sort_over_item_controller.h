@@ -53,6 +53,7 @@ class SortOverItemController : public DraggableItem {
   bool HasPassed(const SortOverItemController& neighbour) const;
 
   Tween moveTween;
+  Vec2 pickedAt_{0};  ///< where the touch found it, in world units
 };
 
 }  // namespace fb
