@@ -168,8 +168,25 @@ TEST_F(MatchingTest, TheSleepingChoirTheMoonAndTapsDuringATuneAllAnswer) {
   Player& player = PlayLevel("frog-choir");
   const Object& moon = player.Find("moon");
   player.Tap(moon);
-  player.Step(3);
-  EXPECT_GT(Tilt(moon), 5.f) << "the moon rocks";
+  player.Wait(0.3f);
+  EXPECT_GE(Tilt(moon), 12.f) << "the moon rocks, plainly";
+
+  // The fly buzzes up at a tap, and settles where it was; nobody wakes.
+  const Vec2 home = player.At("fly");
+  player.Wait(1);
+  const Object& buzzing = player.Find("fly/buzzing");
+  player.Tap("fly");
+  float buzz = 0;
+  for (int frame = 0; frame < Time::kFrameRate * 7 / 20; ++frame) {
+    player.Step();
+    if (frame >= Time::kFrameRate / 4) buzz = std::max(buzz, length(buzzing.anchoredPosition()));
+  }
+  EXPECT_GE(buzz, 15.f) << "still buzzing a quarter of a second on";
+  player.Wait(1);
+  EXPECT_THAT(player.At("fly"), IsAt(home));
+  EXPECT_THAT(buzzing.anchoredPosition(), IsAt(Vec2(0)));
+  EXPECT_TRUE(player.Find("sleepers").active());
+  EXPECT_FALSE(player.Find("song1").active());
 
   const Object& sleeper = player.Find("sleepers/snooze#2");
   player.Tap(sleeper);

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/physics/physics.h"
+#include "mechanics/pins/pull_pin_item_manager.h"
 #include "mechanics/pins/screw_item_controller.h"
 #include "mechanics/pins/screw_item_manager.h"
 #include "runtime/base_item_controller.h"
@@ -41,6 +42,21 @@ TEST_F(PinsTest, TheFirstPinStillInChoosesWhoEatsTheCheeseAndThePuzzleThenResets
     EXPECT_FALSE(player.Find<BaseItemController>(pulled).isCheck);
     EXPECT_FALSE(player.won());
   }
+}
+
+TEST_F(PinsTest, APulledPinSlidesOutButCountsAsOutAtOnce) {
+  Player& player = PlayLevel("cheese-chute");
+  const auto& pin = player.Find<PullPinItemController>("lower");
+  const Object& object = pin.object();
+  player.Press(player.At("lower"));
+  EXPECT_TRUE(pin.isCheck);
+  player.Step(3);
+  const float gone = length(object.anchoredPosition() - pin.startPos);
+  EXPECT_GT(gone, 20) << "on its way";
+  EXPECT_LT(gone, length(pin.endPos - pin.startPos) - 20) << "not there yet";
+  player.Release();
+  player.Wait(0.3f);
+  EXPECT_THAT(object.anchoredPosition(), IsAt(pin.endPos));
 }
 
 TEST_F(PinsTest, ATriggerThatNoResetWouldPutBackIsRefused) {

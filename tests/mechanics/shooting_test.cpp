@@ -138,12 +138,17 @@ TEST_F(ShootingTest, TheFrameKeepsToThePlayAreaAndAMissSaysNo) {
   EXPECT_TRUE(inPlay()) << "not over the banner, nor half off the screen";
   player.Release();
 
-  float swing = 0;
-  for (int frameNo = 0; frameNo < 60; ++frameNo) {
+  // It shakes its head while the flash is still up, and is still at it a third of a second on.
+  float early = 0, late = 0;
+  for (int frameNo = 1; frameNo <= 60; ++frameNo) {
     player.Step();
-    swing = std::max(swing, std::abs(frame.anchoredPosition().x));
+    const float swing = std::abs(frame.anchoredPosition().x);
+    if (frameNo >= Time::kFrameRate / 10 && frameNo < Time::kFrameRate * 3 / 10)
+      early = std::max(early, swing);
+    if (frameNo >= Time::kFrameRate * 3 / 10 && frameNo < Time::kFrameRate / 2) late = std::max(late, swing);
   }
-  EXPECT_GT(swing, 10.f) << "a snap of empty water says no";
+  EXPECT_GE(early, 20.f) << "a snap of empty water says no at once";
+  EXPECT_GE(late, 15.f) << "for long enough to be seen";
   EXPECT_TRUE(inPlay());
   EXPECT_EQ(frame.anchoredPosition().x, 0.f) << "and the frame settles where it was";
 }

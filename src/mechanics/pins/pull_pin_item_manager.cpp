@@ -24,7 +24,13 @@ void PullPinItemController::Validate(Checker& check) const {
 void PullPinItemController::SetPulled(bool pulled) {
   isCheck = pulled;
   Get<Collider>()->SetEnabled(!pulled);
-  object().SetAnchoredPosition(pulled ? endPos : startPos);
+  slide_.Kill();
+  // It counts as out from the touch, but is seen sliding out, so that a pull never looks like a blink.
+  if (pulled) {
+    slide_ = tween().AnchoredMove(object(), endPos, kSlideSeconds);
+  } else {
+    object().SetAnchoredPosition(startPos);
+  }
 }
 
 void PullPinItemManager::RunCheck(Callback onComplete) {

@@ -25,7 +25,11 @@ class PullPinItemController : public TappedItem {
   COMPONENT(PullPinItemController, TappedItem, startPos, endPos, isStartCheck, itemManager)
 
  private:
+  static constexpr float kSlideSeconds = 0.25f;
+
   void SetPulled(bool pulled);
+
+  Tween slide_;
 };
 
 struct PullPinMoveData {

@@ -6,6 +6,11 @@
 #include "runtime/play_area.h"
 
 namespace fb {
+namespace {
+
+constexpr float kMissSeconds = 0.1f;  // from the snap to the shake of a miss
+
+}  // namespace
 
 Object& ShooterItemController::GetBullet() { return TakeFromPool(bullets, *bullets.front(), *bulletParent); }
 
@@ -45,6 +50,9 @@ void ShooterItemController::Shoot() {
   mark.Show();
   PlaySound(checkedSFX);
   const Ref<WinPosCheck> target = physics().AtPoint(checkPos->position(), checkMask).OnFirst<WinPosCheck>();
+  // Nothing in the frame: the flash goes off, and the frame shakes its head under it rather than after it,
+  // so the miss reads while the snap is still on the screen.
+  if (!target) CallLater("sayNo", kMissSeconds, [this] { SayNo(tween(), *scaleTarget); });
   tween().Scale(mark, 0.f, bulletMoveTime).Linear().OnComplete([this, &mark, target] {
     mark.Hide();
     Land(target);
@@ -52,8 +60,9 @@ void ShooterItemController::Shoot() {
 }
 
 void ShooterItemController::Land(WinPosCheck* target) {
+  if (!target) return;
   // An earlier shot may have taken the target while this one was on its way.
-  if (!target || !target->checkCollider->present()) {
+  if (!target->checkCollider->present()) {
     SayNo(tween(), *scaleTarget);
     return;
   }
