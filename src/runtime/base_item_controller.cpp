@@ -1,8 +1,13 @@
 #include "runtime/base_item_controller.h"
 
+#include "engine/physics/collider.h"
 #include "runtime/game_manager.h"
 
 namespace fb {
+
+void BaseItemController::SetTouchable(bool touchable) {
+  if (Collider* own = Get<Collider>()) own->SetEnabled(touchable);
+}
 
 void BaseItemController::OnStartTouchItem(Vec2) {
   PlaySound(startTouchSFX);

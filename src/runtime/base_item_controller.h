@@ -39,6 +39,9 @@ class BaseItemController : public Component {
   /// A touch landed on this one as well, but went to another item.
   virtual void OnTouchGivenAway() {}
 
+  /// Switches the object's own collider, so that a finger finds the item, or what lies beneath it.
+  void SetTouchable(bool touchable);
+
   COMPONENT(BaseItemController, Component, isCheck, checkedSFX, startTouchSFX, startTouchVibrate, isFake)
 };
 

@@ -72,24 +72,30 @@ TEST_F(WaterSortTest, APourMovesTheWholeRunAndATapDuringItIsTakenAfterIt) {
 }
 
 TEST_F(WaterSortTest, FourQuickPoursAllHappen) {
+  // Tapped where each tube stands, a fifth of a second apart, as a player does: each pour waits for the one
+  // before, and a tube on its way to pour, passing in front of the others, takes no tap meant for them.
   Player& player = PlayScene(R"(
     LevelController: {levelSteps: [{levelItems: [rack/*]}]}
     children:
       - use: props/tube-rack
         children:
-          - {use: props/tube, at: [-315, 96], with: {id: 1, tiles: [Red, Yellow]}}
-          - {use: props/tube, at: [-149, 96], with: {id: 2, tiles: [Yellow]}}
-          - {use: props/tube, at: [17, 96], with: {id: 3, tiles: [Red]}}
+          - {use: props/tube, at: [-315, 96], with: {id: 1, tiles: [Yellow, Orange, Red, Yellow]}}
+          - {use: props/tube, at: [-149, 96], with: {id: 2, tiles: [Orange, Red, Orange, Yellow]}}
+          - {use: props/tube, at: [17, 96], with: {id: 3, tiles: [Red, Orange, Red, Yellow]}}
           - {use: props/tube, at: [183, 96], with: {id: 4, tiles: []}})");
   std::vector<Vec2> homes;
-  for (const char* tube : {"tube1", "tube2", "tube3"}) homes.push_back(player.At(tube));
-  for (const char* tube : {"tube1", "tube2", "tube3", "tube1", "tube2", "tube3", "tube1", "tube2"})
-    player.Tap(tube);
+  for (const char* tube : {"tube1", "tube2", "tube3", "tube4"}) homes.push_back(player.At(tube));
+  for (const int tube : {1, 4, 2, 4, 3, 4, 1, 3}) {
+    player.Tap(homes[tube - 1]);
+    player.Wait(0.2f);
+  }
   player.Wait(10);
-  EXPECT_THAT(player.Find<ColorSortItemController>("tube1").tiles(), ElementsAre());
-  EXPECT_THAT(player.Find<ColorSortItemController>("tube2").tiles(), ElementsAre(Red, Red));
-  EXPECT_THAT(player.Find<ColorSortItemController>("tube3").tiles(), ElementsAre(Yellow, Yellow));
-  for (int i = 0; i < 3; ++i) EXPECT_THAT(player.At(fmt::format("tube{}", i + 1)), IsAt(homes[i])) << i;
+  const auto tiles = [&](const char* tube) { return player.Find<ColorSortItemController>(tube).tiles(); };
+  EXPECT_THAT(tiles("tube1"), ElementsAre(Yellow, Orange));
+  EXPECT_THAT(tiles("tube2"), ElementsAre(Orange, Red, Orange));
+  EXPECT_THAT(tiles("tube3"), ElementsAre(Red, Orange, Red, Red));
+  EXPECT_THAT(tiles("tube4"), ElementsAre(Yellow, Yellow, Yellow));
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(player.At(fmt::format("tube{}", i + 1)), IsAt(homes[i])) << i;
 }
 
 TEST_F(WaterSortTest, ATubeThatNoPourTouchesIsJudgedToo) {

@@ -1,6 +1,5 @@
 #include "mechanics/common/draggable_item.h"
 
-#include "engine/physics/collider.h"
 #include "mechanics/common/refusal.h"
 
 namespace fb {
@@ -64,10 +63,6 @@ void DraggableItem::ScaleTo(float scale) {
 void DraggableItem::GrowTo(float scale) {
   object().SetScale(1);
   ScaleTo(scale);
-}
-
-void DraggableItem::SetTouchable(bool touchable) {
-  if (Collider* own = Get<Collider>()) own->SetEnabled(touchable);
 }
 
 }  // namespace fb

@@ -46,9 +46,6 @@ class DraggableItem : public BaseItemController {
   /// The same, but from a scale of 1.
   void GrowTo(float scale);
 
-  /// The object's own collider, so that it can be picked up or not.
-  void SetTouchable(bool touchable);
-
   Vec2 offSet{0};    ///< from the item to the finger
   Vec2 startPos{0};  ///< world units
   float startRotate = 0;

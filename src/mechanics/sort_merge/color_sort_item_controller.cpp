@@ -89,6 +89,7 @@ void ColorSortItemController::MoveSort(ColorSortItemController& other, LineRende
   effectTween.Kill();
   effect.endColor = effect.color = tileColors[top]->image->color;
   object().SetAsLastSibling();  // it passes in front of the others
+  SetTouchable(false);          // and a tap on one of them while it does is that one's
   if (toRight) PivotOn(1);
   tween()
       .Sequence()
@@ -187,6 +188,7 @@ void ColorSortItemController::PivotOn(float corner) {
 }
 
 void ColorSortItemController::EndPour(ColorSortItemController& other) {
+  SetTouchable(true);
   CheckIsPass();
   other.CheckIsPass();
   CheckWin();
