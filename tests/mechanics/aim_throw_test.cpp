@@ -87,7 +87,7 @@ TEST_F(AimThrowTest, AKnifePlacedInThePoolIsHarmlessUntilItIsThrown) {
     LevelController: {levelSteps: [{levelItems: [thrower]}]}
     children:
       - {name: hand, at: [0, -400]}
-      - {name: wall, at: [0, 500], size: [400, 40], layer: Wall, BoxCollider: {}}
+      - {name: wall, at: [0, 300], size: [400, 40], layer: Wall, BoxCollider: {}}
       - name: knives
         children:
           - {use: knife, name: spare, hidden: true}
@@ -109,6 +109,23 @@ TEST_F(AimThrowTest, KnivesThatMissReturnToThePool) {
   player.Find("bee").Hide();
   player.Hold(player.At("hand"), 15);
   EXPECT_LE(player.level().GetAll<KnifeController>().size(), 6u);
+}
+
+TEST_F(AimThrowTest, ADartThatMissesLeavesBeforeTheLineAtTheTop) {
+  Player& player = PlayLevel("apple-darts");
+  player.Find("bee").Hide();
+  const Vec2 hand = player.At("hand");
+  player.Press(hand);
+  player.Glide(hand + Canvas(70, 0));  // between two apples
+  float highest = -99;
+  for (int frame = 0; frame < 180; ++frame, player.Step()) {
+    for (const KnifeController* dart : player.level().GetAll<KnifeController>()) {
+      if (dart->object().active()) highest = std::max(highest, dart->object().position().y);
+    }
+  }
+  player.Release();
+  EXPECT_GT(highest, kPlayArea.max().y - 0.5f) << "darts were thrown past the apples";
+  EXPECT_LE(highest, kPlayArea.max().y + 0.05f) << "but none flew on over the prompt and the buttons";
 }
 
 TEST_F(AimThrowTest, ADartThatMeetsTheBeeShowsItAndTheBranchStartsOverWhereItBegan) {

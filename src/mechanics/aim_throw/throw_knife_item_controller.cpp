@@ -6,6 +6,7 @@
 #include "mechanics/common/refusal.h"
 #include "runtime/game_manager.h"
 #include "runtime/input_controller.h"
+#include "runtime/play_area.h"
 
 namespace fb {
 namespace {
@@ -40,7 +41,9 @@ void KnifeController::Update() {
   if (!isMove) return;
   object().MoveBy({0, (moveUp ? moveSpeed : -moveSpeed) * deltaTime()});
   if (moveUp) CheckTouchCollider();
-  if (std::abs(object().position().y) > kOffScreen) object().Hide();
+  // One that flew past everything goes before it reaches the line and the buttons at the top.
+  if (moveUp ? object().position().y > kPlayArea.max().y : object().position().y < -kOffScreen)
+    object().Hide();
 }
 
 Object* KnifeController::Meet(LayerMask layers, OnTouchAction action) {
