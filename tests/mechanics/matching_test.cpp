@@ -147,8 +147,8 @@ TEST_F(MatchingTest, CardsThatDifferTurnBack) {
 TEST_F(MatchingTest, ALightTappedTwiceStartsTheSongAgain) {
   Player& player = PlayLevel("frog-choir");
   player.Drag(player.At("fly"), player.At("snack"));  // the frogs sleep until the fly wakes them
-  const auto& choir = player.First<MemoryLightItemManager>();
   player.WaitUntil([&] { return player.Find("singing").active(); }, "the first note");
+  const auto& choir = player.First<MemoryLightItemManager>();
   const Object& first = *player.Find("singing").parent();
   player.Tap(first);
   EXPECT_FALSE(player.Find("appalled").active()) << "taps do not count while it plays";
@@ -201,6 +201,21 @@ TEST_F(MatchingTest, TheSleepingChoirTheMoonAndTapsDuringATuneAllAnswer) {
   player.Step(3);
   EXPECT_FALSE(player.Find("appalled").active()) << "a tap during the tune is no wrong note";
   EXPECT_GT(Tilt(singer), 2.f) << "but the frog still answers it";
+}
+
+TEST_F(MatchingTest, TheChoirWakesVisiblyBeforeItsFirstNote) {
+  Player& player = PlayLevel("frog-choir");
+  player.Drag(player.At("fly"), player.At("snack"));
+  player.WaitUntil(
+      [&] { return !player.Find("fly").active() || player.Find<BaseItemController>("fly").isCheck; },
+      "the fly to be eaten");
+  player.Wait(0.3f);
+  EXPECT_GE(Tilt(player.Find("sleepers/snooze#2")), 12.f) << "the frogs stir awake at the fly";
+  for (int frame = 0; frame < Time::kFrameRate; ++frame) {
+    player.Step();
+    ASSERT_FALSE(player.Find("singing").active()) << "a note " << frame << " frames after the stir";
+  }
+  player.WaitUntil([&] { return player.Find("singing").active(); }, "the first note");
 }
 
 /// A tile of the kind `kind`, which a tap sends to the tray named "tray".

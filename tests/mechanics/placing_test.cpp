@@ -135,6 +135,34 @@ TEST_F(PlacingTest, AFloatingItemKnockedLooseFallsAndIsJudged) {
   EXPECT_LT(player.At("leaf").y, player.At("compost").y + 1) << "and stays there";
 }
 
+/// Whether `over` is drawn after `under`: it stands later under the two's nearest shared parent.
+bool DrawnOver(const Object& over, const Object& under) {
+  const auto line = [](const Object& object) {
+    std::vector<const Object*> up;
+    for (const Object* at = &object; at; at = at->parent()) up.insert(up.begin(), at);
+    return up;
+  };
+  const auto a = line(over), b = line(under);
+  std::size_t split = 0;
+  while (split < a.size() && split < b.size() && a[split] == b[split]) ++split;
+  if (split == a.size() || split == b.size()) return split == b.size();
+  const auto& row = a[split - 1]->children();
+  return std::ranges::find(row, a[split]) > std::ranges::find(row, b[split]);
+}
+
+TEST_F(PlacingTest, LitterInABinSitsBehindTheBinsFront) {
+  Player& player = PlayLevel("after-the-storm");
+  player.Drag(player.At("banana"), player.At("compost") + Canvas(0, 40));
+  player.Wait(2);
+  ASSERT_TRUE(Solved(player, "banana"));
+  const Object& front = player.Find("compost-front/face");
+  const Object& banana = player.Find("banana");
+  EXPECT_TRUE(DrawnOver(front, banana)) << "the front is drawn over what lies in the bin";
+  const float rim = front.ToWorld(front.rect().max()).y;
+  EXPECT_LT(banana.ToWorld(banana.rect().min()).y, rim) << "which it partly hides";
+  EXPECT_GT(banana.ToWorld(banana.rect().max()).y, rim) << "but not wholly, so it can be fished out";
+}
+
 TEST_F(PlacingTest, LitterAtRestInTheWrongBinSaysNoOnceAndCanBeFishedOut) {
   Player& player = PlayLevel("after-the-storm");
   const Color& look = player.Find<Image>("jar").color;

@@ -78,6 +78,17 @@ TEST_F(TapTest, ABodyHangsUntilItsLastTap) {
   EXPECT_LT(player.At("item").y, -0.5f);
 }
 
+TEST_F(TapTest, AHangingBodyMarksWhereEachTapLanded) {
+  Player& player = PlayItem(
+      "MultiTouchItemController: {numTouchNeed: 9, touchMark: dimple}, Rigidbody: {}, "
+      "children: [{name: dimple, hidden: true}]");
+  for (const Vec2 point : {Canvas(-60, 40), Canvas(70, -50)}) {
+    player.Tap(point);
+    EXPECT_TRUE(player.Find("dimple").shown());
+    EXPECT_THAT(player.At("dimple"), IsAt(point));
+  }
+}
+
 TEST_F(TapTest, AFinishingEffectSolvesOnlyAtItsEnd) {
   Player& player = PlayItem(
       "TouchPlayEffectItemController: {numNeed: 2, effect: .}, "

@@ -6,6 +6,10 @@
 namespace fb {
 
 void MultiTouchItemController::OnStartTouchItem(Vec2 pos) {
+  if (touchMark) {
+    touchMark->SetPosition(pos);
+    touchMark->Show();
+  }
   PlayEffect(effect);
   PlayEffect(holdEffect);
   if (++curNumTouch >= numTouchNeed) {

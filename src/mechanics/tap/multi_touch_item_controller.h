@@ -11,6 +11,8 @@ class MultiTouchItemController : public TappedItem {
   int numTouchNeed = 0;
   Ref<BaseGameplayEffectController> effect;      ///< played at every tap
   Ref<BaseGameplayEffectController> holdEffect;  ///< played for as long as a finger stays on it
+  /// Moved to where each tap lands, and shown, before the effects play: a dent or a ring in the surface.
+  Ref<Object> touchMark;
 
   void OnStartTouchItem(Vec2 pos) override;
   void OnEndTouchItem() override;
@@ -18,7 +20,7 @@ class MultiTouchItemController : public TappedItem {
   void Validate(Checker& check) const override;
   void Start() override;
 
-  COMPONENT(MultiTouchItemController, TappedItem, numTouchNeed, effect, holdEffect)
+  COMPONENT(MultiTouchItemController, TappedItem, numTouchNeed, effect, holdEffect, touchMark)
 
  private:
   int curNumTouch = 0;
