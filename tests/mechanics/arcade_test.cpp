@@ -17,6 +17,14 @@ using testing::Not;
 
 class ArcadeTest : public GameTest {};
 
+/// Sets one of the picker's fruits falling at the basket's mouth, as the spawner would.
+Object& DropIn(Player& player, const MoveCollectItemController& picker, int id) {
+  CollectItemWinPosCheck& item = picker.spawnManager->GetItem();
+  item.SetSprite(picker.spawnManager->itemSprites[id], id);
+  item.object().SetPosition(player.At("mouth"));
+  return item.object();
+}
+
 TEST_F(ArcadeTest, AMissedFloorCostsNothingAndIsUsedAgain) {
   Player& player = PlayLevel("cat-tower");
   const auto& crane = player.First<BuildTowerItemController>();
@@ -100,11 +108,7 @@ TEST_F(ArcadeTest, ABootEmptiesTheBasketAndThePoolStaysSmall) {
   Player& player = PlayLevel("boot-tree");
   const auto& picker = player.First<MoveCollectItemController>();
   player.Tap("basket");
-  const auto dropIn = [&](int id) {
-    CollectItemWinPosCheck& item = picker.spawnManager->GetItem();
-    item.SetSprite(picker.spawnManager->itemSprites[id], id);
-    item.object().SetPosition(player.At("mouth"));
-  };
+  const auto dropIn = [&](int id) { DropIn(player, picker, id); };
   dropIn(0);
   dropIn(1);
   player.Step();
@@ -129,11 +133,9 @@ TEST_F(ArcadeTest, WhileTheLevelStandsLostTheBasketMeetsNothingAndAContinueFinds
   const auto& picker = player.First<MoveCollectItemController>();
   player.Tap("basket");
   const auto dropIn = [&](int id) {
-    CollectItemWinPosCheck& item = picker.spawnManager->GetItem();
-    item.SetSprite(picker.spawnManager->itemSprites[id], id);
-    item.object().SetPosition(player.At("mouth"));
+    Object& fruit = DropIn(player, picker, id);
     player.Step();
-    return &item.object();
+    return &fruit;
   };
   dropIn(0);
   dropIn(1);

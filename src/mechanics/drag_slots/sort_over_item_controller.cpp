@@ -67,16 +67,17 @@ void SortOverItemController::OnDragItem(Vec2 pos) {
 }
 
 void SortOverItemController::OnEndTouchItem() {
-  scaleTween = tween().Scale(object(), 1, kSettleSeconds).SetEase(Ease::OutBack);
   if (distance(object().position(), pickedAt_) < kStruck) Wobble(tween(), object(), 10, 3);
   PlaySound(checkedSFX);
-  manager->OnEndMove();
+  Settle();
   DraggableItem::OnEndTouchItem();
 }
 
-void SortOverItemController::OnCancelTouchItem() {
+void SortOverItemController::OnCancelTouchItem() { Settle(); }  // the order made so far stands
+
+void SortOverItemController::Settle() {
   scaleTween = tween().Scale(object(), 1, kSettleSeconds).SetEase(Ease::OutBack);
-  manager->OnEndMove();  // the order made so far stands, each in its place
+  manager->OnEndMove();
 }
 
 void SortOverItemController::Validate(Checker& check) const {

@@ -50,6 +50,8 @@ class SortOverItemController : public DraggableItem {
   COMPONENT(SortOverItemController, DraggableItem, itemId, manager, moveWay, moveLimit, checkItemMask)
 
  private:
+  /// Back to its own size, and every item of the row to its place in the order as it now stands.
+  void Settle();
   bool HasPassed(const SortOverItemController& neighbour) const;
 
   Tween moveTween;

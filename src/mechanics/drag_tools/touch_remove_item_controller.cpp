@@ -38,13 +38,12 @@ void TouchRemoveItemController::OnDragItem(Vec2 pos) {
 
 void TouchRemoveItemController::OnEndTouchItem() {
   DraggableItem::OnEndTouchItem();
-  StopEffect(onHoldEffect);
-  ReturnHome(0.5f);
-  if (isScale) ScaleTo(normalScale);
-  isTouch = false;
+  PutAway();
 }
 
-void TouchRemoveItemController::OnCancelTouchItem() {
+void TouchRemoveItemController::OnCancelTouchItem() { PutAway(); }
+
+void TouchRemoveItemController::PutAway() {
   StopEffect(onHoldEffect);
   ReturnHome(0.5f);
   if (isScale) ScaleTo(normalScale);

@@ -32,6 +32,8 @@ class TouchRemoveItemController : public DraggableItem {
             moveToPos, itemMoveTime, rightRotate, isScale, normalScale, touchScale, onHoldEffect)
 
  private:
+  /// Puts it back home at its own size, as every end of a touch does.
+  void PutAway();
   /// Gives a step to each target in the working area, and returns their objects.
   std::vector<Object*> StepTargets();
   Tween FlyOut(Object& target) { return tween().Move(target, moveToPos->position(), itemMoveTime); }

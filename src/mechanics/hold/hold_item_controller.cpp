@@ -16,7 +16,7 @@ void HoldItemController::OnDragItem(Vec2) {
 }
 
 void HoldItemController::OnEndTouchItem() {
-  StopEffects(listHoldEffects, curStep);
+  OnCancelTouchItem();
   SteppedHold::OnEndTouchItem();
 }
 

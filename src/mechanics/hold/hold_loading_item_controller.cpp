@@ -9,7 +9,7 @@ void HoldLoadingItemController::OnStartTouchItem(Vec2 pos) {
 
 void HoldLoadingItemController::OnEndTouchItem() {
   BaseItemController::OnEndTouchItem();
-  if (!isCheck) FillTo(RestingFill());
+  OnCancelTouchItem();
 }
 
 void HoldLoadingItemController::OnCancelTouchItem() {
