@@ -89,7 +89,7 @@ void ColorSortItemController::MoveSort(ColorSortItemController& other, LineRende
   effectTween.Kill();
   effect.endColor = effect.color = tileColors[top]->image->color;
   object().SetAsLastSibling();  // it passes in front of the others
-  SetTouchable(false);          // and a tap on one of them while it does is that one's
+  SetTouchable(false);          // so a tap on a tube that it passes reaches that tube
   if (toRight) PivotOn(1);
   tween()
       .Sequence()
